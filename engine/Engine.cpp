@@ -1,0 +1,60 @@
+#include "engine/Engine.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+
+namespace eng {
+namespace {
+
+std::filesystem::path FileIn(const std::filesystem::path& dataDir, const char* name) {
+    if (dataDir.empty()) return {};
+    std::filesystem::create_directories(dataDir);
+    return dataDir / name;
+}
+
+}  // namespace
+
+Engine::Engine(Clock& clock, EngineOptions options)
+    : clock_(clock),
+      random_(options.seed),
+      prefs_(FileIn(options.dataDir, "prefs.sqlite")),
+      services_(FileIn(options.dataDir, "services.jsonl")),
+      audio_(std::move(options.audio)) {
+    scenes_.sceneLoaded.Add([this] { navMesh_.Bake(physics_.StaticTriangles()); });
+    application_.paused.Add([] { Prefs::Flush(); });
+}
+
+Engine::~Engine() {
+    scheduler_.Shutdown();
+    world_.Clear(true);
+}
+
+void Engine::LoadScene(std::string_view name) {
+    SceneManager::LoadScene(name);
+    scenes_.ApplyPendingLoad();
+}
+
+// The order of the frame is defined here and nowhere else.
+void Engine::Step() {
+    time_.BeginFrame(clock_.Tick());
+    input_.BeginFrame();
+    eventSystem_.Dispatch();
+    while (time_.TakeFixedStep()) {
+        world_.RunFixedUpdate();
+        physics_.Step(Time::fixedDeltaTime);
+    }
+    world_.RunStarts();
+    world_.RunUpdate();
+    NavMeshAgent::StepAll();
+    scheduler_.ResumeDueRoutines();
+    scheduler_.RunDueCalls();
+    tweens_.Step();
+    Animator::StepAll();
+    world_.RunLateUpdate();
+    if (render) render();
+    world_.FlushDestroyed();
+    scenes_.ApplyPendingLoad();
+    prefs_.FlushIfDue(Time::realtimeSinceStartup());
+}
+
+}  // namespace eng

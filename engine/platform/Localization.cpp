@@ -1,0 +1,19 @@
+#include "engine/platform/Localization.h"
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+void Localization::Load(const nlohmann::json& table) {
+    table.get_to(Get().terms_);
+}
+
+std::string Localization::Translate(const std::string& term) {
+    const auto texts = Get().terms_.find(term);
+    if (texts == Get().terms_.end()) return term;
+    auto text = texts->second.find(Get().language_);
+    if (text == texts->second.end()) text = texts->second.find(defaultLanguage);
+    return text == texts->second.end() ? term : text->second;
+}
+
+}  // namespace eng

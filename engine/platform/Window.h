@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+/// There is no display to open a window on.
+struct NoDisplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The desktop window with its OpenGL 3.3 context.
+class Window {
+public:
+    Window(const std::string& title, glm::ivec2 size);
+
+    /// Hands the system's events to Input and Application.
+    void PumpEvents();
+    /// Writes what has been drawn, but not yet presented, as a PNG.
+    void SaveScreenshot(const std::filesystem::path& file) const;
+    void Present();
+    /// Blocks until the player has dismissed it.
+    void ShowWarning(const std::string& message);
+
+private:
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    glm::ivec2 DrawableSize() const;
+    Vec2 FromWindow(int x, int y) const;
+    void OnFinger(const SDL_Event& event);
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};
+
+}  // namespace eng

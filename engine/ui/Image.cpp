@@ -1,0 +1,18 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Painter.h"
+
+namespace eng {
+
+void Image::Draw(Painter& painter, const Placement& placement) const {
+    Rect filled = placement.rect;
+    const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
+    filled.max[axis] = Lerp(filled.min[axis], filled.max[axis], fillAmount_);
+    painter.Clip(filled);
+    const auto* button = gameObject().GetComponent<Button>();
+    painter.DrawSprite(sprite, placement.rect, borderSize * placement.scale, button ? button->Tint(color) : color);
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+/// A sprite, or a plain rectangle without one.
+class Image final : public Graphic {
+public:
+    enum class FillMethod { Horizontal, Vertical };
+
+    /// How much of it shows, from the left or the bottom.
+    float fillAmount() const { return fillAmount_; }
+    /// Clamped to 0..1.
+    void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+
+    void Draw(Painter& painter, const Placement& placement) const override;
+
+    Sprite sprite;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    /// The size, in canvas units, that the sprite's border is drawn at.
+    float borderSize = 12;
+
+private:
+    float fillAmount_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+/// A line of text that the player types after tapping it. Return, or a press elsewhere, ends the edit.
+class InputField final : public PointerHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override { editing_ = true; }
+    void Update() override;
+    void OnDisable() override { editing_ = false; }
+
+    std::string text;
+    size_t characterLimit = 24;
+    Ref<Text> label;
+    Event<const std::string&> onValueChanged, onEndEdit;
+
+private:
+    void Edit();
+
+    bool editing_ = false;
+};
+
+}  // namespace eng

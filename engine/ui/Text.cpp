@@ -1,0 +1,54 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Painter.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::u32string_view> Wrap(std::u32string_view text, float width, Painter& painter, Font::Style style) {
+    std::vector<std::u32string_view> lines;
+    size_t start = 0;
+    size_t blank = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool lineEnds = i == text.size() || text[i] == '\n';
+        if (!lineEnds && text[i] != ' ') continue;
+        if (blank > start && painter.Measure(text.substr(start, i - start), style) > width) {
+            lines.push_back(text.substr(start, blank - start));
+            start = blank + 1;
+        }
+        blank = i;
+        if (lineEnds) {
+            lines.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+void Text::Draw(Painter& painter, const Placement& placement) const {
+    if (text.empty() || placement.scale <= 0) return;
+    // Glyphs are rasterised for the canvas's scale only; a widget that grows or shrinks stretches them.
+    const float canvasScale = gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    const Font::Style style{std::max(1, static_cast<int>(std::lround(fontSize * canvasScale))), bold};
+    const float stretch = placement.scale / canvasScale;
+    const Rect& rect = placement.rect;
+
+    const std::u32string characters = DecodeUtf8(text);
+    const auto lines = Wrap(characters, rect.size().x / stretch, painter, style);
+    const float lineHeight = painter.LineHeight(style) * stretch;
+    float y = rect.center().y + lineHeight * static_cast<float>(lines.size()) / 2;
+    for (const std::u32string_view line : lines) {
+        const float slack = rect.size().x - painter.Measure(line, style) * stretch;
+        const float indent = alignment == Align::Left ? 0 : alignment == Align::Center ? slack / 2 : slack;
+        const Vec2 pen = glm::round(Vec2{rect.min.x + indent, y -= lineHeight});
+        if (shadow)
+            painter.DrawLine(line, style, pen + glm::round(Vec2{1, -2} * canvasScale), stretch,
+                             {0, 0, 0, color.a * 0.55f});
+        painter.DrawLine(line, style, pen, stretch, color);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,7 @@
+#include "game/Game.h"
+
+namespace game {
+
+void Install(LaunchOptions) {}
+
+}  // namespace game

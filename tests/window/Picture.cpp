@@ -1,0 +1,33 @@
+#include "tests/window/Picture.h"
+
+#include <png.h>
+
+#include "tests/support/Process.h"
+
+Picture::Picture(const std::filesystem::path& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file.string());
+    image.format = PNG_FORMAT_RGB;
+    pixels_.resize(size_t{image.width} * image.height);
+    if (!png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr)) throw std::runtime_error(image.message);
+}
+
+std::filesystem::path Picture::PathFor(const std::string& name) {
+    std::filesystem::create_directories(BuildDir() / "screenshots");
+    const auto file = BuildDir() / "screenshots" / (name + ".png");
+    std::filesystem::remove(file);
+    return file;
+}
+
+bool Picture::ShowsAScene() const {
+    std::map<int, size_t> colors;
+    for (const glm::u8vec3& p : pixels_) ++colors[p.r << 16 | p.g << 8 | p.b];
+    return colors.size() > 200 &&
+           std::ranges::all_of(colors, [&](const auto& color) { return color.second < pixels_.size() / 2; });
+}
+
+int Picture::Count(eng::Color color) const {
+    return static_cast<int>(std::ranges::count_if(
+        pixels_, [&](glm::u8vec3 p) { return glm::distance(eng::Vec3(p) / 255.f, eng::Vec3(color)) < 0.04f; }));
+}
