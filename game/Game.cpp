@@ -1,7 +1,18 @@
 #include "game/Game.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Localization.h"
+#include "game/scenes/HospitalScene.h"
+
 namespace game {
 
-void Install(LaunchOptions) {}
+void Install(LaunchOptions options) {
+    if (options.skipTutorial) Prefs::SetInt("MartTutorial", 1);
+    Localization::Load(Assets::LoadJson("localization.json"));
+    SceneManager::RegisterScene("Brevanor", [options] { BuildHospitalScene(options); });
+}
 
 }  // namespace game

@@ -3,11 +3,13 @@
 namespace game {
 
 struct LaunchOptions {
+    /// Stores the tutorial as done.
     bool skipTutorial = false;
+    /// Switches the developer keys on.
     bool developer = false;
 };
 
-/// Registers the game's scenes with the running engine.
+/// Loads the game's texts and registers its scenes with the running engine.
 void Install(LaunchOptions options = {});
 
 }  // namespace game

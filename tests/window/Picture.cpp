@@ -31,3 +31,9 @@ int Picture::Count(eng::Color color) const {
     return static_cast<int>(std::ranges::count_if(
         pixels_, [&](glm::u8vec3 p) { return glm::distance(eng::Vec3(p) / 255.f, eng::Vec3(color)) < 0.04f; }));
 }
+
+float Picture::Brightness() const {
+    double sum = 0;
+    for (const glm::u8vec3& p : pixels_) sum += p.r + p.g + p.b;
+    return static_cast<float>(sum / (3 * 255.0) / static_cast<double>(pixels_.size()));
+}

@@ -17,6 +17,8 @@ public:
     bool ShowsAScene() const;
     /// The number of pixels close to a colour.
     int Count(eng::Color color) const;
+    /// The mean over all pixels, from 0 to 1.
+    float Brightness() const;
 
 private:
     std::vector<glm::u8vec3> pixels_;

@@ -28,6 +28,10 @@ TEST(Executable, DrawsEveryKindOfThing) {
     for (const auto& [name, color] : things) EXPECT_GT(picture.Count(Rgb(color)), 100) << name;
 }
 
+TEST(Executable, ShowsTheHallFromThePlayersStart) {
+    EXPECT_TRUE(Screenshot("hall", "--scene Brevanor --frames 120 --skip-tutorial").ShowsAScene());
+}
+
 using WindowInput = EngineTest;
 
 TEST_F(WindowInput, TheMouseIsAFingerWhileItsButtonIsDown) {

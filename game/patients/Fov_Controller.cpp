@@ -1,0 +1,19 @@
+#include "game/patients/Fov_Controller.h"
+
+#include "game/patients/PatientProblem.h"
+
+namespace game {
+
+void Fov_Controller::OnItemDetected(const PatientProblem& data) {
+    const MedicalProblems problem =
+        data.problem.room == RoomType::Psychiatrist ? MedicalProblems::Phycaitrist : data.problem.problemData->problem;
+    const auto entry = std::ranges::find(fovData, problem, &FovData::medicalProblem);
+    targetFOV = entry == fovData.end() ? kNormalFov : entry->Value;
+}
+
+void Fov_Controller::Update() {
+    float& fov = mainCamera->fieldOfView;
+    if (std::abs(fov - targetFOV) > 0.01f) fov = Lerp(fov, targetFOV, Time::deltaTime() * fovLerpSpeed);
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/treatments/HeartAttack.h"
+
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+void HeartAttack::Start() {
+    UIManager::instance->defibrilationButton->onClick.Add(this, [this] { AttackSolution(); });
+    totalSteps = 3;
+}
+
+void HeartAttack::ExecuteStep() {
+    const bool offered = PlayerLooks() && currentStep < totalSteps;
+    Show(UIManager::instance->defibrilationButton, offered);
+    if (offered) Hide(UIManager::instance->procedureButton);
+}
+
+void HeartAttack::AttackSolution() {
+    // The button is shared, so presses meant for another room can follow the third.
+    if (!PatientWaits() || currentStep >= totalSteps) return;
+    ++currentStep;
+    patient->HeartAttack();
+    if (currentStep >= totalSteps) Invoke("AttackFixed", 1);
+    OnStepComplete();
+}
+
+void HeartAttack::AttackFixed() {
+    if (!PatientWaits()) return;
+    patient->AfterHeartAttack();
+    Invoke("OnProcedureComplete", 1.7f);
+}
+
+void HeartAttack::OnProcedureComplete() {
+    if (PatientWaits()) MedicalProcedure::OnProcedureComplete();
+}
+
+}  // namespace game

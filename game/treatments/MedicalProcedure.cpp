@@ -1,0 +1,68 @@
+#include "game/treatments/MedicalProcedure.h"
+
+#include "engine/core/Tasks.h"
+#include "game/player/CameraRaycast.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+namespace {
+
+Routine EndCheckupSoon(Ref<Patient> patient, float roomFreeDelay) {
+    const bool running = co_await Tasks::Delay(1);
+    if (running && patient) patient->CheckupComplete(roomFreeDelay);
+}
+
+}  // namespace
+
+MedicalProcedure::MedicalProcedure() {
+    RegisterInvokable("NextStep", &MedicalProcedure::NextStep);
+    RegisterInvokable("OnProcedureComplete", &MedicalProcedure::OnProcedureComplete);
+}
+
+bool MedicalProcedure::GateOpen() const {
+    return PatientWaits() && CameraRaycast::instance->roomType == patient->roomRequired;
+}
+
+bool MedicalProcedure::PlayerLooks() {
+    return CameraRaycast::instance->objectDetected;
+}
+
+void MedicalProcedure::Update() {
+    if (GateOpen()) ExecuteStep();
+}
+
+void MedicalProcedure::NextStep() {
+    if (++currentStep < totalSteps) {
+        Log::Info("{} moving to Step {}", gameObject().name, currentStep + 1);
+        stepStarted = false;
+    } else {
+        OnProcedureComplete();
+    }
+    if (onStepComplete) onStepComplete();
+}
+
+void MedicalProcedure::CompleteStep() {
+    stepStarted = isHolding = false;
+    NextStep();
+}
+
+void MedicalProcedure::OnProcedureComplete() {
+    Log::Info("{} procedure completed!", gameObject().name);
+    Tasks::Run(EndCheckupSoon(patient, kRoomFreeDelay));
+}
+
+void MedicalProcedure::OnStepComplete() {
+    if (Prefs::GetInt("aa") != 0) return;
+    Prefs::SetInt("aa", 1);
+    TutorialManager::instance->PatientTutorialComplete();
+}
+
+void MedicalProcedure::StandAndCheer(std::function<void()> then) {
+    patient->IdleAnim();
+    tween::LocalRotate(transform(), {0, 30, 0}, 0.2f).OnComplete([this, then = std::move(then)] {
+        patient->CustomerHappy();
+        if (then) then();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/patients/Patient.h"
+
+namespace game {
+
+/// The run-time record of a recipe step.
+struct ProcedureInfo {
+    float procedureProgress = 0;
+    float proceduretotalTime = 0;
+    bool procedureStarted = false;
+    bool procedureCompleted = false;
+    Procedure procedure = Procedure::Complete;
+};
+
+/// Base of every cure: a step counter that runs while the patient waits and the player is in the right kind of room.
+class MedicalProcedure : public Component {
+public:
+    MedicalProcedure();
+
+    void Update() override;
+    /// The current step's work for one frame.
+    virtual void ExecuteStep() = 0;
+    /// Ends the patient's check-up a second of real time from now.
+    virtual void OnProcedureComplete();
+    void NextStep();
+    void CompleteStep();
+    /// Tells the tutorial about the first treatment step of an installation.
+    static void OnStepComplete();
+
+    int currentStep = 0;
+    int totalSteps = 0;
+    bool stepStarted = false;
+    Ref<Patient> patient;
+    bool isHolding = false;
+    MedicalProblems problem = MedicalProblems::Fever;
+    std::vector<ProcedureInfo> procedureSteps;
+    std::function<void()> onStepComplete;
+
+protected:
+    /// Seconds from the end of a clinic check-up until the room is announced free.
+    static constexpr float kRoomFreeDelay = 2;
+
+    bool PatientWaits() const { return patient && patient->isWaitingForCheckup(); }
+    bool GateOpen() const;
+    static bool PlayerLooks();
+    /// Stands the patient up and cheers; `then` runs with the cheer.
+    void StandAndCheer(std::function<void()> then = {});
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/treatments/ToolTip.h"
+
+namespace game {
+
+void ToolTip::ShowDialogue(std::string text) {
+    dialogue = std::move(text);
+    Show(this);
+    if (!_enumerator) _enumerator = StartCoroutine(Type(dialogue));
+}
+
+void ToolTip::HideDialogue() {
+    StopCoroutine(std::exchange(_enumerator, {}));
+    Hide(this);
+}
+
+Routine ToolTip::Type(std::string text) {
+    dialogueText->text.clear();
+    for (const char character : text) {
+        dialogueText->text += character;
+        co_await WaitForSeconds(0.05f);
+    }
+}
+
+}  // namespace game

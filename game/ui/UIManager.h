@@ -1,0 +1,153 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Slider.h"
+#include "game/Common.h"
+#include "game/core/Stored.h"
+
+namespace game {
+
+class DialogueUI;
+class HospitalRoom;
+
+/// The heads-up display. It owns every widget of the play scene; the rest of the game drives them directly.
+class UIManager final : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline Ref<UIManager> instance;
+
+    void Awake() override;
+    void Start() override { StartCoroutine(StartUp()); }
+    void Update() override;
+
+    void UpdateCashBar();
+    void OffButtons();
+    /// Shows or hides the images of the action buttons; their objects stay as they are.
+    void AllActionbuttons(bool status);
+    void ChangeCanvasCamera(Camera* cam);
+
+    // Toasts. The caller starts the routines on a component of its own.
+    Routine NoCash();
+    Routine ShowCashError();
+    Routine ShowError(std::string error);
+    void showNotification(const std::string& msg);
+
+    // The purchase panel.
+    void OpenPurchasePanel(HospitalRoom& machine);
+    /// `PurchaseFunc` tests the wallet and closes the panel itself.
+    void OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc);
+    void ClosePurchasePanel();
+    void BuyRack();
+    void BuyRoom(int price, HospitalRoom& room, const Action& action);
+    void UnlockWithAd() { ClosePurchasePanel(); }
+    void GiveCashWithAd() {}
+
+    // For the scene to bind.
+    void ShowSprintAdPanel() { Show(SprintPanel); }
+    void CloseSprintAdPanel() { Hide(SprintPanel); }
+    void SprintAd() {}
+    void SetChristmasPanel(bool status) { Show(ChristmasPanel, status); }
+    void openAchievements(bool status) { Show(AchievementsPanel, status); }
+    void openDailyReward(bool) {}
+    void openDailyMissions(bool) {}
+    void OpenURL(const std::string& link);
+
+    // Pausing, the day and the reports: UIManagerReports.cpp.
+    void PauseGame();
+    void ResumeGame();
+    static int Day() { return Prefs::GetInt("Day", 1); }
+    void SetDay(int day);
+    void UpdateDay();
+    void NewDay();
+    Routine ShowDayEndScreen(float wait);
+    void CloseDayScreen();
+    Routine ShowLevelUpScreen();
+    void CloseLevelUpScreen();
+    void UpdateSatisfaction();
+
+    static inline Stored<int> CustomersPerDay{"CustomersPerDay"};
+    static inline Stored<float> EarningPerDay{"EarningPerDay"};
+    static inline Stored<float> SpentPerDay{"SpentPerDay"};
+    static inline Stored<int> CustomersPerLevel{"CustomersPerLevel"};
+    static inline Stored<float> EarningPerLevel{"EarningPerLevel"};
+
+    // The hospital's look and the settings: UIManagerSettings.cpp.
+    static std::string GymName() { return Prefs::GetString("GymName", "HOSPITAL"); }
+    void changeName(const std::string& name);
+    void selectLogo(int i);
+    void UpdateFloorMaterial();
+    void UpdateRoofMaterial();
+    void SetUpSetting();
+    void SetFrameRate(float i);
+    void SetShadows(float i);
+    void SetCamSensitivity(float i);
+    void setMusicUI() {}
+
+    static inline Stored<int> GymLogo{"Logo"};
+
+    Ref<GameObject> PlayerCanvas;
+    Ref<Camera> FpsCam;
+    Ref<GameObject> MainCanvas, Loading;
+    Ref<Text> CashBarText, CashTransectionText;
+    Ref<GameObject> NotEnoughCashError;
+    Ref<Text> ErrorText;
+    Ref<Button> retractorButton, knifeButton, enterSurgeryButton, exitButton, StitchBrain, StitchHeart;
+    Ref<Image> purchasePanelIcon;
+    Ref<Button> tabletButton, interactButton, procedureButton, sitButton, hammerButton, boneSawButton,
+        boneSawButtonTransplant, defibrilationButton, RepairButton, bandageButton, PlaceButton, GarbageButton,
+        PickupButton, LeaveCounter, LeaveShopCounter, DiscardCustomer, ZoomButton, UnZoomButton, DropButton,
+        BroomButton, SprayButton, SprayDisinfectButton, stitchesButton, ToolsButton, TabletButton;
+    Ref<GameObject> FPController, pauseButton, UnPaidBill, UnPaidBillTab, DoubleXPBadge, EndDayBtn, HygieneMeter,
+        SprintPanel;
+    Ref<Text> clockText, customerTimingText, dayText;
+    Ref<Image> GarbageFill;
+    Sprite selected, unSelected;
+    std::vector<Ref<GameObject>> offButtons;
+    /// While set, looking at a patient does not offer the procedure button.
+    bool interactionOff = false;
+    /// Its parent is the toast.
+    Ref<Text> NotificationText;
+    Ref<DialogueUI> dialogueUI;
+    std::vector<Ref<Button>> AllActionButtons;
+
+    Ref<GameObject> PurchasePanel;
+    Ref<Text> Price, nameText;
+    /// The machine on offer.
+    Ref<HospitalRoom> tempMach;
+    Ref<Button> PurchaseBtn, UnlockWithADBtn, FreeCashBtn;
+
+    Ref<GameObject> PausePanel, DayEndPanel, levelUpPanel;
+    Ref<Text> DayText, CustomersText, EarningsText, SpentText, ProfitText;
+    Ref<Text> LevelText, LevelEarningsText, LevelCustomersText, LicencesText;
+    /// One per level; a "-" stands for a line break.
+    std::vector<std::string> LicencesMsgs;
+    Ref<Slider> SatisfySlider;
+    Ref<Image> Emoji;
+    /// Unhappy, neutral, happy.
+    std::vector<Sprite> emojis;
+    Sprite tempEmoji;
+
+    Ref<Text> versionText, gymNameText;
+    Ref<GameObject> ChangePanel, CustomizationPanel, ChangeColorPanel, LanguagePanel;
+    std::vector<Ref<Button>> logoSelections;
+    Ref<Image> gymLogoImg, FloorImage, RoofImage;
+    std::vector<Sprite> logoSprites, FloorSprites, RoofSprites;
+    MaterialPtr WallMat;
+    Ref<Renderer> FloorMat, RoofMat;
+    std::vector<MaterialPtr> FloorMats, RoofMats;
+    int FloorIndex = 0;
+    int RoofIndex = 0;
+    Ref<Slider> FrameRateSlider, ShadowsSlider, CamSensSlider;
+
+    Ref<GameObject> ChristmasButton, ChristmasButtonShine, ChristmasPanel, DailyRewardPanel, AchievementsPanel;
+
+private:
+    Routine StartUp();
+    void ShowOffer(const std::string& name, float price, bool withAdvert);
+    /// Pays for a room or machine, or shows the toast and returns false.
+    bool Buy(HospitalRoom& room, float price);
+};
+
+}  // namespace game

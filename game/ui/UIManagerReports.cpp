@@ -1,0 +1,105 @@
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/BillsHandler.h"
+#include "game/core/LevelUpManager.h"
+#include "game/core/TimeManager.h"
+#include "game/services/BBInitializer.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kPauseFade = 0.3f;
+
+std::string Dollars(float amount) {
+    return Format::Money(amount) + "$";
+}
+
+}  // namespace
+
+void UIManager::PauseGame() {
+    Show(PausePanel);
+    tween::Fade(*PausePanel->GetComponent<CanvasGroup>(), 1, kPauseFade).From(0.f).SetUnscaled();
+    Hide(PlayerCanvas);
+    Time::SetTimeScale(0);
+}
+
+void UIManager::ResumeGame() {
+    tween::Fade(*PausePanel->GetComponent<CanvasGroup>(), 0, kPauseFade).SetUnscaled().OnComplete([this] {
+        Hide(PausePanel);
+    });
+    Show(PlayerCanvas);
+    Time::SetTimeScale(1);
+}
+
+void UIManager::SetDay(int day) {
+    Prefs::SetInt("Day", day);
+    UpdateDay();
+}
+
+void UIManager::UpdateDay() {
+    dayText->text = fmt::format("Day {}", Day());
+}
+
+void UIManager::NewDay() {
+    SetDay(Day() + 1);
+    BillsHandler::instance->GenerateBill(Day() - 1);
+}
+
+Routine UIManager::ShowDayEndScreen(float wait) {
+    const float profit = EarningPerDay - SpentPerDay;
+    DayText->text = Format::TwoDigits(Day());
+    CustomersText->text = std::to_string(CustomersPerDay);
+    EarningsText->text = Dollars(EarningPerDay);
+    SpentText->text = Dollars(SpentPerDay);
+    ProfitText->color = ParseColor(profit < 0 ? "#FF4440" : "#53FF60");
+    ProfitText->text = (profit < 0 ? "" : "+") + Dollars(profit);
+    CustomersPerDay = 0;
+    EarningPerDay = 0;
+    SpentPerDay = 0;
+    co_await WaitForSeconds(wait);
+    Time::SetTimeScale(0);
+    Show(DayEndPanel);
+}
+
+void UIManager::CloseDayScreen() {
+    Time::SetTimeScale(1);
+    Hide(DayEndPanel);
+    if (BBInitializer::DayEnd != 1) return;
+    TimeManager::instance->IsDayCycleOn = true;
+    Hide(EndDayBtn);
+    NewDay();
+    TimeManager::instance->ResetEvents();
+    TimeManager::SetTimeOfDay(8.5f);
+}
+
+Routine UIManager::ShowLevelUpScreen() {
+    const int level = LevelUpManager::Level;
+    LevelText->text = "LEVEL " + Format::TwoDigits(level + 1);
+    LevelCustomersText->text = std::to_string(CustomersPerLevel);
+    LevelEarningsText->text = Dollars(EarningPerLevel);
+    LicencesText->text = static_cast<size_t>(level) < LicencesMsgs.size() ? LicencesMsgs[level] : "Coming Soon...";
+    std::ranges::replace(LicencesText->text, '-', '\n');
+    CustomersPerLevel = 0;
+    EarningPerLevel = 0;
+    co_await WaitForSeconds(3);
+    Show(levelUpPanel);
+    Time::SetTimeScale(0);
+}
+
+void UIManager::CloseLevelUpScreen() {
+    Time::SetTimeScale(1);
+    Hide(levelUpPanel);
+}
+
+void UIManager::UpdateSatisfaction() {
+    const float satisfaction = Prefs::GetFloat("Satisfaction");
+    SatisfySlider->SetValue(satisfaction);
+    tempEmoji = emojis.at(satisfaction < 0.3f ? 0 : satisfaction < 0.7f ? 1 : 2);
+    tween::Scale(Emoji->transform(), Vec3(0.2f), 1)
+        .SetRelative()
+        .SetEase(Ease::OutBack)
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete([this] { Emoji->sprite = tempEmoji; });
+}
+
+}  // namespace game

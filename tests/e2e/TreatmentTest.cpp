@@ -1,0 +1,294 @@
+#include "engine/physics/Collider.h"
+#include "game/core/EventManager.h"
+#include "game/patients/IKMovement.h"
+#include "game/patients/PatientManager.h"
+#include "game/player/PlayerManager.h"
+#include "game/treatments/DisInfect.h"
+#include "game/treatments/Doctor.h"
+#include "game/treatments/Fever.h"
+#include "game/treatments/StitchesProcedure.h"
+#include "game/tutorial/TutorialManager.h"
+#include "tests/support/HospitalTest.h"
+
+namespace game {
+namespace {
+
+struct Treating : HospitalTest {
+    Treating() {
+        OpenQuiet();
+        EventManager::onCheckRoomAvailability.Add(&gym(), [this](RoomType) { ++announced; });
+    }
+
+    static Doctor& doctor() { return *PatientManager::Instance->docter; }
+    template <class Cure>
+    static Cure& CureOf(const Patient* patient) {
+        return *patient->gameObject().GetComponentInChildren<Cure>();
+    }
+    static HospitalRoom* Clinic(int id) {
+        Room(RoomType::Clinic, id).Purchase();
+        Room(RoomType::Clinic, id).OnPurchased();
+        return &Room(RoomType::Clinic, id);
+    }
+    /// Leaves only this item in the catalogue for patients with something stuck.
+    static void OnlyStuckItem(Item item) {
+        auto& pool = PatientManager::Instance->problems.front().problemsPool;
+        auto narrowed = std::make_shared<ProblemsPool>(*pool);
+        std::erase_if(narrowed->problems, [&](const Problem& p) {
+            return p.problemData->itemToShow != Item::None && p.problemData->itemToShow != item;
+        });
+        pool = narrowed;
+    }
+
+    /// The whole road up to the treatment, by input alone: register the patient, follow it, look at the problem.
+    Ref<Patient> Receive(std::string_view templateName) {
+        const Ref<Patient> patient = Spawn(templateName);
+        OpenRegister();
+        WaitFor([] { return Visible("PopUpMessage"); });
+        Tap("ClinicButton");
+        Tap("LeaveCounter");
+        WaitFor([&] { return patient->isWaitingForCheckup(); });
+        Approach(*patient);
+        return patient;
+    }
+    void LookAway() { LookAt(ui().FpsCam->transform().position() + kForward); }
+    void Mark() { marked_ = Time::time(); }
+    /// Waits for the condition and returns the seconds since Mark.
+    double When(const std::function<bool()>& condition) {
+        WaitFor(condition);
+        return Time::time() - marked_;
+    }
+    /// The check-up ends on time, once, and the patient is gone `leaves` seconds later.
+    void ExpectDischarge(const Ref<Patient>& patient, double at, double leaves = 6.2) {
+        EXPECT_NEAR(When([&] { return !patient->isWaitingForCheckup(); }), at, kSlack);
+        EXPECT_NEAR(When([&] { return !patient; }), at + leaves, 2 * kSlack);
+        EXPECT_EQ(Prefs::GetInt("Clinic0_Health"), 2);
+        EXPECT_EQ(announced, 1);
+        for (const Button* button : ui().AllActionButtons)
+            EXPECT_FALSE(Visible(button->gameObject().name)) << button->gameObject().name;
+    }
+
+    int announced = 0;
+
+private:
+    double marked_ = 0;
+};
+
+TEST_F(Treating, ACutIsSprayedStitchedAndBandaged) {
+    const Ref<Patient> patient = Receive("Cut.LeftHand.Otto");
+    auto& cure = CureOf<StitchesProcedure>(patient);
+    const TexturePtr sore = cure.skinnedMeshRenderer->sharedMaterial->texture;
+    EXPECT_EQ(TimesPlayed(patient->NonPhycoData.problemData->problemText), 1);
+
+    Mark();
+    Press("SprayDisinfectButton");
+    Wait(4.8f);
+    EXPECT_EQ(Prefs::GetInt("aa"), 0);
+    EXPECT_NEAR(When([] { return Visible("stitchesButton"); }), 5, kSlack);
+    Release();
+    EXPECT_EQ(Prefs::GetInt("aa"), 1);
+    EXPECT_FALSE(patient->renderer->sharedMaterial->emission);
+
+    Mark();
+    Press("stitchesButton");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(When([&] { return cure.stitches[i]->activeSelf(); }), (i + 1) * 4.0 / 3, kSlack);
+        EXPECT_EQ(cure.skinnedMeshRenderer->GetBlendShapeWeight(i), 0);
+    }
+    Release();
+    Tap("bandageButton");
+    Mark();
+    EXPECT_EQ(cure.skinnedMeshRenderer->sharedMaterial->texture, cure.Curedtexture);
+    ExpectDischarge(patient, 2.5);
+    EXPECT_FALSE(ui().interactionOff || PlayerManager::instance->HoldingSomthing);
+    EXPECT_EQ(CureOf<StitchesProcedure>(Spawn("Cut.LeftHand.Otto")).skinnedMeshRenderer->sharedMaterial->texture, sore);
+}
+
+TEST_F(Treating, AHeartAttackTakesThreeShocks) {
+    const Ref<Patient> patient = Receive("HeartAttack.Body.Greta");
+    for (int press = 0; press < 2; ++press) {
+        Tap("defibrilationButton");
+        Mark();
+        Tap("defibrilationButton");
+        EXPECT_NEAR(When([] { return ui().defibrilationButton->interactable; }), 1.5, kSlack);
+        EXPECT_EQ(Prefs::GetInt("aa"), 1);
+    }
+    Tap("defibrilationButton");
+    Mark();
+    EXPECT_NEAR(When([&] { return patient->animator->GetFloat("idle") == patient->sitAnim; }), 1, kSlack);
+    EXPECT_EQ(TimesPlayed("shock"), 3);
+    ExpectDischarge(patient, 3.7);
+}
+
+TEST_F(Treating, AStuckItemFliesOffAfterAWellAimedStrike) {
+    const Ref<Patient> patient = Receive("ItemStuck.Body.Kofi");
+    const Ref<GameObject> sword = patient->targetBodyPart->currentEnableObject.problemItem;
+    Hold("hammerButton", 0.2f);
+    Wait(1);
+    EXPECT_EQ(TimesPlayed("hit"), 0) << "let go too early";
+
+    const Vec3 stuckAt = sword->transform().position();
+    Hold("hammerButton", 0.8f);
+    EXPECT_NEAR(WaitFor([&] { return TimesPlayed("hit") == 1; }), 0.25, kSlack);
+    Mark();
+    EXPECT_EQ(Prefs::GetInt("aa"), 1);
+    Wait(1);
+    EventManager::OnOnHammerAnimComplete();
+    EXPECT_GT(glm::distance(sword->transform().position(), stuckAt), 1);
+    EXPECT_NEAR(When([&] { return !patient->isWaitingForCheckup(); }), 2.5, kSlack);
+    EXPECT_NEAR(When([&] { return !sword; }), 3, kSlack);
+    ExpectDischarge(patient, 3, 5.7);
+    EXPECT_EQ(TimesPlayed("hit"), 1);
+    EXPECT_EQ(doctor().transform().localPosition(), doctor().docterNormalPos);
+}
+
+TEST_F(Treating, AStuckGlassShatters) {
+    OnlyStuckItem(Item::Glass);
+    const Ref<Patient> patient = Receive("ItemStuck.Head.Nora");
+    EXPECT_EQ(patient->MeshRenderer->GetBlendShapeWeight(0), 100);
+    Hold("hammerButton", 0.8f);
+    WaitFor([&] { return TimesPlayed("glassBreak") == 1; });
+    Mark();
+    EXPECT_FALSE(patient->targetBodyPart->currentEnableObject.problemItem);
+    EXPECT_TRUE(Named("Shards").activeInHierarchy());
+    Hold("hammerButton", 0.7f);
+    EXPECT_NEAR(When([] { return !GameObject::Find("Shards"); }), 1.5, kSlack);
+    EXPECT_NEAR(When([&] { return patient->MeshRenderer->GetBlendShapeWeight(0) == 0; }), 100 * kFrame, kSlack);
+    ExpectDischarge(patient, 2.25);
+}
+
+TEST_F(Treating, AFeverIsMeasuredAndDosed) {
+    const Ref<Patient> patient = Receive("Fever.Head.Mina");
+    const std::vector<ClipPtr> thanks = patient->thanksAudioClips;
+    Tap("thermometerButton");
+    Mark();
+    EXPECT_FALSE(Visible("thermometerButton"));
+    EXPECT_NEAR(When([] { return Visible("tabletButton"); }), 3, kSlack);
+    Tap("tabletButton");
+    Mark();
+    Step();
+    EXPECT_FALSE(Visible("tabletButton"));
+    Wait(0.5f);
+    CureOf<Fever>(patient).GiveMedicine();
+    ExpectDischarge(patient, 3, 5);
+    for (const ClipPtr& clip : thanks) EXPECT_EQ(TimesPlayed(clip->name), 0);
+    EXPECT_EQ(Prefs::GetInt("aa"), 0);
+}
+
+TEST_F(Treating, TheFeverControlsActOnThePatientInView) {
+    const Ref<Patient> first = Admit("Fever.Head.Otto", Clinic(0)), second = Admit("Fever.Head.Ada", Clinic(1));
+    Approach(*second);
+    Tap("thermometerButton");
+    Wait(3.1f);
+    EXPECT_EQ(CureOf<Fever>(first).currentStep, 0);
+    EXPECT_EQ(CureOf<Fever>(second).currentStep, 1);
+    Approach(*first);
+    EXPECT_TRUE(Visible("thermometerButton") && !Visible("tabletButton"));
+}
+
+TEST_F(Treating, StitchingNeedsThePlayerInAClinicButNotThisOne) {
+    Clinic(1);
+    const Ref<Patient> patient = Admit("Cut.RightLeg.Ravi", Clinic(0));
+    const auto& cure = CureOf<StitchesProcedure>(patient);
+    Approach(*patient);
+    Hold("SprayDisinfectButton", 5.1f);
+    Press("stitchesButton");
+    for (const RoomType elsewhere : {RoomType::None, RoomType::Surgery}) {
+        ray().roomType = elsewhere;
+        const float before = cure.stitchProgress;
+        Wait(2);
+        EXPECT_EQ(cure.stitchProgress, before);
+    }
+    Teleport({-3, -6.8f});
+    WaitFor([&] { return cure.isStitchingComlete; }, 4.1f);
+}
+
+TEST_F(Treating, LookingAwayPutsTheSprayDownAndTheNeedleWorksAgainAfterwards) {
+    const Ref<Patient> patient = Admit("Cut.RightHand.Kofi");
+    const auto& cure = CureOf<StitchesProcedure>(patient);
+    Approach(*patient);
+    Press("SprayDisinfectButton");
+    Wait(1);
+    EXPECT_TRUE(PlayerManager::instance->HoldingSomthing);
+    LookAway();
+    const float left = cure.infection;
+    Wait(1);
+    EXPECT_EQ(cure.infection, left);
+    EXPECT_FALSE(PlayerManager::instance->HoldingSomthing || doctor().spray->activeSelf());
+    Release();
+
+    Approach(*patient);
+    Hold("SprayDisinfectButton", 4.1f);
+    Hold("stitchesButton", 0.3f);
+    LookAway();
+    EXPECT_FALSE(doctor().needle->activeSelf() || doctor().kMovement->ikActive);
+    Approach(*patient);
+    Hold("stitchesButton", 0.3f);
+    EXPECT_GT(glm::distance(doctor().rightHand->localPosition(), doctor().rS), 0.05);
+    EXPECT_EQ(TimesPlayed(patient->NonPhycoData.problemData->problemText), 1);
+}
+
+TEST_F(Treating, TreatingOneCutDoesNotSkipAnothersSteps) {
+    const Ref<Patient> first = Admit("Cut.LeftHand.Otto", Clinic(0));
+    Approach(*first);
+    Hold("SprayDisinfectButton", 5.1f);
+    const auto& cure = CureOf<StitchesProcedure>(first);
+    EventManager::OnDisinfect();
+    ui().bandageButton->onClick.Invoke();
+    Wait(4);
+    EXPECT_EQ(cure.currentStep, StitchesProcedure::kStitch);
+    EXPECT_TRUE(first->isWaitingForCheckup());
+}
+
+TEST_F(Treating, LookingAwayDuringAShockCancelsIt) {
+    Approach(*Admit("HeartAttack.Body.Walt"));
+    Tap("defibrilationButton");
+    LookAway();
+    EXPECT_FALSE(doctor().leftShocker->activeSelf() || Visible("defibrilationButton"));
+    Wait(2);
+    EXPECT_EQ(TimesPlayed("shock"), 0);
+}
+
+TEST_F(Treating, APlayerWhoWatchesThePatientSitDownIsOfferedTheCure) {
+    const Ref<Patient> patient = Queue("Fever.Head.Otto");
+    RegisterFirst();
+    WaitFor([&] { return patient->agent->remainingDistance() < 0.2f; });
+    patient->agent->isStopped = true;
+    WalkTo(patient->transform().position() + kForward * 0.6f);
+    LookAt(patient->transform().position() + kUp * 1.55f);
+    ASSERT_EQ(ray().lastHighlightedObject, &patient->targetBodyPart->gameObject());
+    patient->WaitingForCheckup();
+    Step(2);
+    EXPECT_TRUE(ray().objectDetected);
+}
+
+TEST_F(Treating, TheCompletionTakesARealSecondEvenWhilePaused) {
+    const Ref<Patient> patient = Admit("Fever.Head.Otto");
+    CureOf<Fever>(patient).OnProcedureComplete();
+    Time::SetTimeScale(0);
+    EXPECT_NEAR(WaitFor([&] { return !patient->isWaitingForCheckup(); }), 1, kSlack);
+}
+
+TEST_F(Treating, ADelayThatOutlivesItsPatientDoesNothing) {
+    const Ref<Patient> fever = Admit("Fever.Head.Otto", Clinic(0)), cut = Admit("Cut.LeftHand.Otto", Clinic(1));
+    CureOf<Fever>(fever).OnProcedureComplete();
+    CureOf<StitchesProcedure>(cut).currentStep = StitchesProcedure::kBandage;
+    CureOf<StitchesProcedure>(cut).Bandage();
+    SceneManager::LoadScene("Brevanor");
+    Wait(4);
+    EXPECT_FALSE(Prefs::HasKey("Clinic0_Health") || Prefs::HasKey("Clinic1_Health"));
+}
+
+TEST_F(Treating, OnlyTheFirstStepOfAnInstallationReachesTheTutorial) {
+    Show(&Named("ClinicMarker"));
+    Approach(*Admit("HeartAttack.Body.Walt"));
+    EXPECT_EQ(TutorialManager::instance->tut, 1);
+    Tap("defibrilationButton");
+    EXPECT_EQ(TutorialManager::instance->tut, 2);
+    TutorialManager::instance->tut = 1;
+    Wait(1.6f);
+    Tap("defibrilationButton");
+    EXPECT_EQ(TutorialManager::instance->tut, 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "game/core/LevelUpManager.h"
+#include "tests/support/HospitalTest.h"
+
+namespace game {
+namespace {
+
+using Hud = HospitalTest;
+
+TEST_F(Hud, EveryChangeOfCashIsStoredShownAndCounted) {
+    Prefs::SetFloat("GymCash", 5);
+    OpenQuiet();
+    EXPECT_EQ(ui().CashBarText->text, "05.00");
+    const Color green(0, 1, 0, 1), red(1, 0, 0, 1);
+    const std::tuple<float, const char*, Color> changes[] = {
+        {30, "+25", green}, {5, "-25", red}, {5, "+0", green}, {7.5f, "+2.5", green}};
+    for (const auto& [cash, text, color] : changes) {
+        GymManager::SetCash(cash);
+        Wait(1.5f);
+        EXPECT_EQ(Prefs::GetFloat("GymCash"), cash);
+        EXPECT_TRUE(Visible("CashTransectionText")) << "each change shows for its full time";
+        EXPECT_EQ(ui().CashTransectionText->text, text);
+        EXPECT_EQ(ui().CashTransectionText->color, color);
+    }
+    EXPECT_EQ(Prefs::GetFloat("SpentPerDay"), 25);
+    EXPECT_EQ(Prefs::GetFloat("EarningPerDay"), 27.5);
+    EXPECT_EQ(Prefs::GetFloat("EarningPerLevel"), 27.5);
+    EXPECT_EQ(ui().CashBarText->text, "07.50");
+    Wait(1);
+    EXPECT_FALSE(Visible("CashTransectionText"));
+}
+
+TEST_F(Hud, ThePanelSellsAMachineForExactlyItsPrice) {
+    OpenQuiet();
+    HospitalRoom& bicycle = Room(RoomType::Bicycle);
+    GymManager::SetCash(bicycle.PurchasePrice - 0.01f);
+    ui().OpenPurchasePanel(bicycle);
+    EXPECT_FALSE(ui().PurchaseBtn->interactable);
+    Tap("PurchaseBtn");
+    Tap("UnlockWithADBtn");
+    EXPECT_FALSE(bicycle.isPurchased || Visible("PurchasePanel"));
+
+    GymManager::SetCash(bicycle.PurchasePrice);
+    ui().OpenPurchasePanel(bicycle);
+    EXPECT_EQ(ui().nameText->text, "Bicycle");
+    Tap("PurchaseBtn");
+    EXPECT_EQ(Prefs::GetInt("Bicycle_purchased_0"), 1);
+    EXPECT_EQ(GymManager::Cash(), 0);
+    EXPECT_EQ(Prefs::GetInt("xp"), 10);
+    EXPECT_FALSE(Visible("PurchasePanel"));
+    EXPECT_TRUE(bicycle.Model->activeSelf() && !bicycle.Locked->activeSelf());
+}
+
+TEST_F(Hud, AWalletThatShrankSinceTheOfferBuysNothing) {
+    OpenQuiet();
+    GymManager::SetCash(1000);
+    ui().OpenPurchasePanel(Room(RoomType::Bicycle));
+    GymManager::SetCash(1);
+    Tap("PurchaseBtn");
+    EXPECT_FALSE(Room(RoomType::Bicycle).isPurchased);
+    EXPECT_NEAR(WaitFor([] { return !Visible("NotEnoughCashError"); }), 1, kSlack);
+}
+
+TEST_F(Hud, AGenericOfferRunsOnlyItsOwnActionEvenAfterADearMachine) {
+    OpenQuiet();
+    ui().OpenPurchasePanel(Room(RoomType::SwimingPool));
+    int paid = 0;
+    ui().OpenPurchasePanel("Bill 1", 5, [&] { ++paid; }, {});
+    EXPECT_TRUE(Visible("FreeCashBtn") && !Visible("UnlockWithADBtn") && !Visible("JoystickBase"));
+    Tap("PurchaseBtn");
+    EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(Visible("NotEnoughCashError"));
+}
+
+TEST_F(Hud, TheMusicSliderSetsMusicAndAmbience) {
+    OpenQuiet();
+    const auto volumes = [] { return Vec2(sfx().GymMusicSource->volume(), sfx().AmbienceSource->volume()); };
+    EXPECT_THAT(volumes(), IsNear(Vec2(0.4f, 0.6f), 1e-5));
+    Tap("pauseButton");
+    Wait(0.4f);
+    Press("MusicSlider");
+    EXPECT_THAT(volumes(), IsNear(Vec2(0.5f, 0.7f), 1e-5));
+    DragBy({-500, 0});
+    EXPECT_EQ(volumes(), Vec2(0));
+    EXPECT_EQ(Prefs::GetFloat("musicVolume", 1), 0);
+}
+
+TEST_F(Hud, TheCounterSaysOneLineAtATimeAndIgnoresAnEmptyOne) {
+    OpenQuiet();
+    const std::string line = sfx().PlayRandomCounterSounds();
+    gym().CounterMessage(line);
+    Wait(0.5f);
+    gym().CounterMessage(sfx().PlayRandomCounterSounds());
+    WaitFor([&] { return gym().Message->text == line; }, 2);
+    WaitFor([] { return gym().Message->text.empty() && !sfx().counter->isPlaying(); }, 3);
+    sfx().counterSounds.clear();
+    EXPECT_EQ(sfx().PlayRandomCounterSounds(), "");
+}
+
+TEST_F(Hud, StoredChoicesThatNoLongerExistFallBackToTheFirst) {
+    for (const char* key : {"Logo", "Floor", "Roof"}) Prefs::SetInt(key, 99);
+    OpenQuiet();
+    EXPECT_EQ(ui().gymLogoImg->sprite, ui().logoSprites[0]);
+    EXPECT_EQ(ui().FloorMat->sharedMaterial, ui().FloorMats[0]);
+}
+
+struct Levels : HospitalTest {
+    void Start(std::vector<int> table, int xp) {
+        OpenQuiet();
+        levels().Data = LevelXpData(std::move(table));
+        Prefs::SetInt("xp", xp);
+    }
+    static LevelUpManager& levels() { return *LevelUpManager::instance; }
+    static std::pair<int, int> stored() { return {Prefs::GetInt("level"), Prefs::GetInt("xp")}; }
+};
+
+TEST_F(Levels, AGainCountsTwiceAndCarriesIntoTheNextLevel) {
+    Start({40, 60}, 36);
+    levels().AddXp(5);
+    EXPECT_EQ(stored(), std::pair(1, 6));
+    EXPECT_EQ(levels().XpText->text, "6 / 60");
+    EXPECT_EQ(levels().LevelText->text, "Level 2");
+    EXPECT_NEAR(WaitFor([] { return Visible("levelUpPanel"); }), 3, kSlack);
+    EXPECT_EQ(ui().LevelText->text, "LEVEL 02");
+    Tap("CloseLevelUpScreen");
+    Wait(5);
+    EXPECT_FALSE(Visible("levelUpPanel"));
+}
+
+TEST_F(Levels, OneGainCanPassSeveralLevelsAndTheTablesEnd) {
+    Start({10, 20, 50}, 0);
+    levels().AddXp(20);
+    EXPECT_EQ(stored(), std::pair(2, 10));
+    levels().AddXp(75);
+    EXPECT_EQ(stored(), std::pair(5, 10));
+    levels().SetXp(3);
+    EXPECT_EQ(stored(), std::pair(5, 3));
+}
+
+TEST_F(Levels, ATableThatCouldNeverBeFinishedIsRefused) {
+    for (const std::vector<int>& table : {std::vector<int>{}, {10, 0}, {-1, 10}})
+        EXPECT_THROW(LevelXpData{table}, std::invalid_argument);
+}
+
+TEST_F(Levels, TheExperienceKeyIsForDevelopersOnly) {
+    for (const bool developer : {false, true}) {
+        engine.emplace(clock);
+        Open({.developer = developer});
+        SetKey(Key::S, true);
+        Step(3);
+        EXPECT_EQ(Prefs::GetInt("xp"), developer ? 10 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "tests/support/HospitalTest.h"
+
+#include "engine/physics/Collider.h"
+#include "game/player/CameraLook.h"
+#include "game/player/PlayerManager.h"
+#include "game/scenes/Kit.h"
+
+namespace game {
+namespace {
+
+constexpr int kLookFinger = 7;
+constexpr int kWalkFinger = 8;
+constexpr int kSpareFinger = 9;
+
+Vec2 Level(Vec3 v) {
+    return {v.x, v.z};
+}
+
+}  // namespace
+
+HospitalTest::HospitalTest() {
+    Prefs::SetInt("MartTutorial", 1);
+    Audio::Get().played.Add([this](const AudioClip& clip) { played_.push_back(clip.name); });
+}
+
+void HospitalTest::Open(LaunchOptions options) {
+    Install(options);
+    engine->LoadScene("Brevanor");
+    Step();
+}
+
+void HospitalTest::OpenQuiet() {
+    Open();
+    gym().stopCustomers = true;
+    TimeManager::instance->IsDayCycleOn = false;
+}
+
+HospitalRoom& HospitalTest::Room(RoomType type, int id) {
+    return *FirstOf(gym().Machines, [&](const HospitalRoom* room) { return room->type == type && room->Id == id; });
+}
+
+Ref<Patient> HospitalTest::Spawn(std::string_view templateName) {
+    const Ref<Patient> patient =
+        Instantiate(templateName, gym().spwanPoint->position(), gym().spwanPoint->rotation()).GetComponent<Patient>();
+    gym().CustomersSpawned.push_back(patient);
+    Step();
+    return patient;
+}
+
+Ref<Patient> HospitalTest::Queue(std::string_view templateName) {
+    const Ref<Patient> patient = Spawn(templateName);
+    WaitFor([&] { return !counter().CustomerQueue.empty() && counter().CustomerQueue.back() == patient; });
+    return patient;
+}
+
+void HospitalTest::RegisterFirst() {
+    // No level-up report in the middle of a test.
+    Prefs::SetInt("xp", 0);
+    counter().SelectSubsciption(static_cast<int>(counter().CustomerQueue.at(0)->roomRequired));
+    Wait(1);
+}
+
+Ref<Patient> HospitalTest::Admit(std::string_view templateName, HospitalRoom* room) {
+    const Ref<Patient> patient = Queue(templateName);
+    if (room) patient->allottedRoom = room;
+    RegisterFirst();
+    WaitFor([&] { return patient->isWaitingForCheckup(); });
+    Wait(1.5f);
+    return patient;
+}
+
+void HospitalTest::Teleport(Vec2 xz) {
+    player().SetPosition({xz.x, kFloorLevel + 0.02f, xz.y});
+    Step(3);
+}
+
+void HospitalTest::DismissReport() {
+    if (!ui().levelUpPanel->activeSelf()) return;
+    Press("CloseLevelUpScreen", kSpareFinger);
+    Release(kSpareFinger);
+}
+
+void HospitalTest::LookAt(Vec3 point) {
+    const auto stillToTurn = [&] {
+        const Vec3 turn =
+            ToEuler(LookRotation(point - ui().FpsCam->transform().position())) - ui().FpsCam->transform().eulerAngles();
+        return Vec2(std::remainder(turn.y, 360.f), -std::remainder(turn.x, 360.f));
+    };
+    for (int attempt = 0; attempt < 5 && glm::length(stillToTurn()) > 1; ++attempt) {
+        DismissReport();
+        Press(Vec2(Application::screenSize()) / 2.f, kLookFinger);
+        DragBy(stillToTurn() / (PlayerManager::instance->cameraLook->Sensitivity_X() * kFrame), kLookFinger);
+        Release(kLookFinger);
+    }
+}
+
+void HospitalTest::WalkTo(Vec3 goal) {
+    constexpr float kReach = 100;
+    for (const Vec3& corner : NavMesh::FindPath(player().position(), goal)) {
+        if (glm::distance(Level(corner), Level(player().position())) > 1) LookAt(corner + kUp * 1.6f);
+        DismissReport();
+        Press("JoystickBase", kWalkFinger);
+        Vec2 stick{0};
+        for (int frame = 0;; ++frame) {
+            const Vec2 ahead = Level(glm::inverse(player().rotation()) * (corner - player().position()));
+            if (glm::length(ahead) < 0.2f) break;
+            if (frame > 900) throw std::runtime_error(fmt::format("stuck on the way to {}, {}", corner.x, corner.z));
+            const Vec2 wanted = glm::normalize(ahead) * kReach;
+            DragBy(wanted - std::exchange(stick, wanted), kWalkFinger);
+            if (!ui().levelUpPanel->activeSelf()) continue;
+            Release(kWalkFinger);
+            DismissReport();
+            Press("JoystickBase", kWalkFinger);
+            stick = Vec2(0);
+        }
+        Release(kWalkFinger);
+    }
+    Wait(0.3f);
+}
+
+void HospitalTest::OpenRegister() {
+    const Vec3 desk = counter().transform().position();
+    WalkTo(desk - kForward * 1.4f);
+    LookAt(desk + kUp * 1.3f);
+    DismissReport();
+    Tap("interactButton");
+}
+
+void HospitalTest::Approach(const Patient& patient) {
+    const Transform& spot = *patient.allottedRoom->pos;
+    WalkTo(spot.position() + spot.forward() * 0.35f);
+    LookAt(patient.targetBodyPart->gameObject().GetComponent<Collider>()->worldCenter());
+    Step();
+}
+
+}  // namespace game

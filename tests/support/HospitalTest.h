@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/core/CashCounterManager.h"
+#include "game/core/GymManager.h"
+#include "game/core/HospitalRoom.h"
+#include "game/core/TimeManager.h"
+#include "game/patients/Patient.h"
+#include "game/player/CameraRaycast.h"
+#include "game/ui/SfxManager.h"
+#include "game/ui/UIManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace game {
+
+/// The real play scene on a fresh save with the tutorial done, and a player who works it through input alone.
+class HospitalTest : public EngineTest {
+protected:
+    /// Timers end on a frame, and a chain of them can be a few frames late.
+    static constexpr float kSlack = 0.07f;
+
+    HospitalTest();
+    ~HospitalTest() override { engine.reset(); }
+
+    /// Loads the scene and runs its first frame. Seed the store before this.
+    void Open(LaunchOptions options = {});
+    /// The same, with the clock stopped and nobody arriving by themselves.
+    void OpenQuiet();
+
+    static GymManager& gym() { return *GymManager::instance; }
+    static UIManager& ui() { return *UIManager::instance; }
+    static SfxManager& sfx() { return *SfxManager::instance; }
+    static CashCounterManager& counter() { return *CashCounterManager::Instance; }
+    static CameraRaycast& ray() { return *CameraRaycast::instance; }
+    static Transform& player() { return gym().PlayerObject->transform(); }
+    static HospitalRoom& Room(RoomType type, int id = 0);
+    /// How often a clip of that name has been started.
+    int TimesPlayed(const std::string& clip) const { return static_cast<int>(std::ranges::count(played_, clip)); }
+
+    // Setting the stage.
+
+    /// Makes a patient arrive and runs its first frame.
+    Ref<Patient> Spawn(std::string_view templateName);
+    /// The same, and waits until it stands in the queue.
+    Ref<Patient> Queue(std::string_view templateName);
+    /// Gives the right answer for the first patient, without the register view, and waits until it has left the queue.
+    void RegisterFirst();
+    /// Queues and registers a patient and waits until it has settled in its room, the one given if any.
+    Ref<Patient> Admit(std::string_view templateName, HospitalRoom* room = nullptr);
+    /// Puts the player at a point of the floor.
+    void Teleport(Vec2 xz);
+
+    // Playing.
+
+    void LookAt(Vec3 point);
+    /// Walks with the joystick, by the way a patient would take.
+    void WalkTo(Vec3 goal);
+    void OpenRegister();
+    /// Walks up to a patient in its room and looks at the problem.
+    void Approach(const Patient& patient);
+    /// Closes the level-up report if it is up, as a player would before going on.
+    void DismissReport();
+
+private:
+    std::vector<std::string> played_;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "tests/support/HospitalTest.h"
+#include "tests/window/Picture.h"
+
+namespace game {
+namespace {
+
+/// Plays in a real window, drawing only the frames it takes pictures of.
+struct Screenshots : HospitalTest {
+    Picture Shoot(const std::string& name) {
+        window.PumpEvents();
+        renderer.Render();
+        const auto file = Picture::PathFor(name);
+        window.SaveScreenshot(file);
+        window.Present();
+        const Picture picture(file);
+        EXPECT_TRUE(picture.ShowsAScene()) << name;
+        return picture;
+    }
+
+    Window window{"test", {1280, 720}};
+    GlRenderer renderer;
+};
+
+TEST_F(Screenshots, TheWalkToReception) {
+    OpenQuiet();
+    Admit("Fever.Head.Ada");
+    const Ref<Patient> seated = Queue("Cut.LeftLeg.Greta");
+    RegisterFirst();
+    for (const char* name :
+         {"ItemStuck.Head.Walt", "Cut.LeftHand.Nora", "HeartAttack.Body.Kofi", "ItemStuck.Body.Mina"})
+        Queue(name);
+    ASSERT_EQ(seated->customerLocation, CustomerLocation::WaitingArea);
+    WalkTo(counter().transform().position() + Vec3(3, 0, 3.2f));
+    LookAt(seated->transform().position() + Vec3(1.5f, 1.1f, -0.3f));
+    Shoot("queue");
+
+    OpenRegister();
+    Wait(0.5f);
+    Shoot("register");
+    Tap("LeaveCounter");
+    Tap("pauseButton");
+    Wait(0.5f);
+    Shoot("pause");
+}
+
+TEST_F(Screenshots, TheDayTurnsToNight) {
+    OpenQuiet();
+    Teleport({1.5f, 18.3f});
+    LookAt({0, 4.5f, 9});
+    Wait(3);
+    std::vector<float> brightness;
+    for (const float hour : {10.f, 17.7f, 22.f}) {
+        TimeManager::SetTimeOfDay(hour);
+        Step();
+        brightness.push_back(Shoot(fmt::format("outside-{}", static_cast<int>(hour))).Brightness());
+    }
+    EXPECT_GT(brightness[0], brightness[1] + 0.03f);
+    EXPECT_GT(brightness[1], brightness[2] + 0.03f);
+}
+
+TEST_F(Screenshots, Stitching) {
+    OpenQuiet();
+    Approach(*Admit("Cut.LeftHand.Otto"));
+    Press("SprayDisinfectButton");
+    Wait(2);
+    Shoot("disinfecting");
+    Wait(3.2f);
+    Release();
+    Press("stitchesButton");
+    Wait(2.4f);
+    Shoot("stitching");
+    Wait(2);
+    Release();
+    Tap("bandageButton");
+    Wait(1.7f);
+    Shoot("bandaged");
+}
+
+TEST_F(Screenshots, Defibrillator) {
+    OpenQuiet();
+    Approach(*Admit("HeartAttack.Body.Walt"));
+    Tap("defibrilationButton");
+    Wait(0.88f);
+    Shoot("defibrillator");
+}
+
+TEST_F(Screenshots, HammerAndThermometer) {
+    OpenQuiet();
+    const Ref<Patient> stuck = Admit("ItemStuck.Head.Nora");
+    Approach(*stuck);
+    Press("hammerButton");
+    Wait(0.8f);
+    Shoot("hammer");
+    Release();
+    WaitFor([&] { return !stuck; });
+
+    Approach(*Admit("Fever.Head.Mina"));
+    Tap("thermometerButton");
+    Wait(4.5f);
+    Shoot("thermometer");
+}
+
+}  // namespace
+}  // namespace game
