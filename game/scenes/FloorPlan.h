@@ -19,7 +19,7 @@ struct Room {
 };
 
 inline const Room kClinics[] = {{{{-12, -12}, {-7, -6}}, -8}, {{{-7, -12}, {-2, -6}}, -3}};
-inline const Room kSurgery{{{2, -12}, {7.4f, -6}}, 3.1f};
+inline const Room kSurgery{{{2, -12}, {7.4f, -6}}, 2.95f};
 inline const Room kPsychiatrist{{{7.4f, -12}, {12.4f, -6}}, 8.5f};
 
 }  // namespace game::plan

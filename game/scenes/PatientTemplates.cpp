@@ -169,7 +169,7 @@ void AddFeverProps(Fever& cure, const Figure& figure) {
     cure.thermometer = Hidden(Prop("Thermometer", mouth, instruments::Thermometer(mesh)));
     cure.medicine = Hidden(
         Prop("Medicine", figure[kRightHand], instruments::PillBottle(mesh), {-0.02f, -0.07f, 0.06f}, {48, 0, 0}));
-    figure.head->sharedMaterial->emissionColor = {0.35f, -0.17f, -0.14f, 1};  // a flush
+    figure.head->sharedMaterial->emissionColor = {0.17f, -0.11f, -0.08f, 1};  // a flush
 }
 
 template <class Cure>

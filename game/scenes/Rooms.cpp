@@ -34,6 +34,8 @@ void BuildDoorway(HospitalRoom& room, GameObject& parent, const Room& layout) {
     room.door->_door = &Prop("Door", doorway, mesh, {kRoomDoorWidth / 2, 0, -0.08f}).transform();
     room.door->_collider = &doorway.AddComponent<Collider>(
         Shape::Box({kRoomDoorWidth, kDoorHeight, kWallThickness}, {0, kDoorHeight / 2, 0}));
+    // Where the leaf stands once it has swung into the room.
+    Obstacle(doorway, {kRoomDoorWidth / 2, kDoorHeight / 2, -kRoomDoorWidth / 2}, {0.08f, kDoorHeight, kRoomDoorWidth});
     AddPadlock(mesh, {0, 1.05f, 0});
     room.lockObj = &Prop("Lock", doorway, mesh);
     room.Locked = &Sign(doorway, "FOR SALE", {0, 1.68f, 0}, 0, {1.1f, 0.3f}, kRed);
@@ -189,7 +191,7 @@ Surgery& AddBody(const char* name, GameObject& table, PatientBodyParts part, Vec
 
 void BuildSurgery(Hospital& hospital, const nlohmann::json& entry) {
     HospitalRoom& room = BuildRoom(hospital, entry, kSurgery, {6.7f, 0, -9.6f});
-    GameObject& table = AddBed(room, {5.4f, 0.14f, -7.5f}, 0, Rgb(0x7FD1AE), kSteel);
+    GameObject& table = AddBed(room, {5.9f, 0.14f, -7.5f}, 0, Rgb(0x7FD1AE), kSteel);
     AddMonitorCart(room);
     AddCupboards(room, {4.2f, 0, -11.6f}, 0);
 

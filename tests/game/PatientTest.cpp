@@ -172,7 +172,7 @@ TEST_F(Patients, GetUpWhereTheirOwnRoomSays) {
         Vec3 standsAt;
     } cases[] = {{"HeartAttack.Body.Walt", Room(RoomType::Clinic, 0), {-9.3f, 1.4f, -10.3f}},
                  {"HeartAttack.Body.Kofi", Room(RoomType::Clinic, 1), {-4.3f, 1.4f, -10.3f}},
-                 {"RemoveScrews.Head.Ada", Room(RoomType::Surgery), {5.4f, 1.24f, -7.5f}},
+                 {"RemoveScrews.Head.Ada", Room(RoomType::Surgery), {5.9f, 1.24f, -7.5f}},
                  {"Phycaitrist.Head.Otto", Room(RoomType::Psychiatrist), {10.6f, 1.1f, -9}}};
     for (const auto& c : cases) {
         const Ref<Patient> patient = Admit(c.name, &c.room);
