@@ -115,8 +115,10 @@ TEST_F(Treating, AHeartAttackTakesThreeShocks) {
     Tap("defibrilationButton");
     Mark();
     EXPECT_NEAR(When([&] { return patient->animator->GetFloat("idle") == patient->sitAnim; }), 1, kSlack);
-    EXPECT_EQ(TimesPlayed("shock"), 3);
+    ui().defibrilationButton->onClick.Invoke();  // as for a patient in the other clinic
+    EXPECT_TRUE(ui().defibrilationButton->interactable) << "a fourth shock began";
     ExpectDischarge(patient, 3.7);
+    EXPECT_EQ(TimesPlayed("shock"), 3);
 }
 
 TEST_F(Treating, AStuckItemFliesOffAfterAWellAimedStrike) {

@@ -96,6 +96,14 @@ TEST_F(Hud, TheCounterSaysOneLineAtATimeAndIgnoresAnEmptyOne) {
     EXPECT_EQ(sfx().PlayRandomCounterSounds(), "");
 }
 
+TEST_F(Hud, AFinishedCounterMessageDoesNotWipeTheNextOne) {
+    OpenQuiet();
+    gym().CounterMessage("one");
+    Wait(2.5f);
+    gym().CounterMessage("another");
+    WaitFor([] { return gym().Message->text == "another"; }, 2.2f);
+}
+
 TEST_F(Hud, StoredChoicesThatNoLongerExistFallBackToTheFirst) {
     for (const char* key : {"Logo", "Floor", "Roof"}) Prefs::SetInt(key, 99);
     OpenQuiet();
