@@ -53,6 +53,12 @@ void RegisterMessTemplates(Hospital& hospital);
 /// The parts that every room and machine has: its record, its collider for tools, its icon and its repair marks.
 HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size);
 
+/// The enumeration member that a field of a data file names.
+template <class Enum>
+Enum Member(const nlohmann::json& entry, const char* key) {
+    return Parse<Enum>(entry.at(key).get<std::string>());
+}
+
 ClipPtr LoadEffect(const std::string& name);
 /// The recordings of some lines, each named after its line.
 std::vector<ClipPtr> LoadLines(const std::string& speaker, const std::vector<std::string>& lines);

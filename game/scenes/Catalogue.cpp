@@ -5,11 +5,6 @@
 namespace game {
 namespace {
 
-template <class Enum>
-Enum Member(const nlohmann::json& entry, const char* key) {
-    return Parse<Enum>(entry.at(key).get<std::string>());
-}
-
 Problem ReadProblem(RoomType room, const nlohmann::json& entry) {
     ProblemData data;
     data.bodyParts = Member<PatientBodyParts>(entry, "bodyPart");

@@ -117,7 +117,7 @@ void AddSeats(HospitalRoom& area) {
 
 HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size) {
     auto& machine = object.AddComponent<HospitalRoom>();
-    machine.type = Parse<RoomType>(entry.at("type").get<std::string>());
+    machine.type = Member<RoomType>(entry, "type");
     machine.Id = entry.at("id");
     machine.PurchasePrice = entry.at("price");
     machine.License = Parse<LicensesPrefs>(entry.value("licence", "none"));

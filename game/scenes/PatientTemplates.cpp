@@ -259,7 +259,7 @@ void RegisterPatientTemplates(Hospital& hospital) {
     auto& table = hospital.gym.customerPrefabs1;
     for (const auto& entry : data.at("cases")) {
         const std::string problem = entry.at("problem"), bodyPart = entry.at("bodyPart");
-        const auto room = Parse<RoomType>(entry.at("room").get<std::string>());
+        const auto room = Member<RoomType>(entry, "room");
         auto row = std::ranges::find(table, room, &RoomPatients::Type);
         if (row == table.end()) row = table.insert(row, {room, {}});
 

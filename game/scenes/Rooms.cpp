@@ -236,7 +236,7 @@ void BuildPsychiatrist(Hospital& hospital, const nlohmann::json& entry) {
 
 void BuildRooms(Hospital& hospital) {
     for (const nlohmann::json& entry : hospital.tuning.at("rooms")) {
-        switch (Parse<RoomType>(entry.at("type").get<std::string>())) {
+        switch (Member<RoomType>(entry, "type")) {
             case RoomType::Clinic:
                 BuildClinic(hospital, entry);
                 break;
