@@ -2,12 +2,11 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/RenderCheckScene.h"
 #include "engine/Engine.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Window.h"
-#include "engine/render/GlRenderer.h"
+#include "engine/gl/GlRenderer.h"
 #include "game/Game.h"
 
 namespace {
@@ -60,7 +59,6 @@ void Run(const Options& options) {
     }
 
     game::Install(options.game);
-    RegisterRenderCheckScene();
     engine.LoadScene(options.scene);
     if (renderer) engine.render = [&] { renderer->Render(); };
 

@@ -5,7 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Localization.h"
-#include "game/scenes/HospitalScene.h"
+#include "game/scenes/hospital/HospitalScene.h"
 
 namespace game {
 

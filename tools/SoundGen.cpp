@@ -8,7 +8,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "game/scenes/VoiceFile.h"
+#include "game/scenes/kit/VoiceFile.h"
 #include "tools/Synth.h"
 
 namespace fs = std::filesystem;

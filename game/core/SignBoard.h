@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/TextMesh.h"
+#include "engine/text/TextMesh.h"
 #include "game/Common.h"
 
 namespace game {

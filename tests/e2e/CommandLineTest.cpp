@@ -29,7 +29,7 @@ TEST(CommandLine, ExplainsItself) {
 TEST(CommandLine, TellsThePlayerAboutADamagedSave) {
     const TempDir data;
     std::ofstream(data.path / "prefs.sqlite") << std::string(4096, 'x');
-    const ProcessResult run = RunGame(data, "--headless --frames 1 --scene RenderCheck");
+    const ProcessResult run = RunGame(data, "--headless --frames 1");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, HasSubstr("prefs.sqlite.unreadable-1"));
 }

@@ -1,13 +1,13 @@
 #include <chrono>
 
 #include "game/core/EventManager.h"
-#include "tests/support/HospitalTest.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Process.h"
 
 namespace game {
 namespace {
 
-struct WholeDay : HospitalTest {
+struct WholeDay : ScriptedPlayer {
     WholeDay() {
         engine->render = [] { ASSERT_LE(gym().CustomersSpawned.size(), 10); };
     }
@@ -15,45 +15,6 @@ struct WholeDay : HospitalTest {
     static size_t PatientObjects() {
         return std::ranges::count_if(World::Get().objects(), [](const auto& object) {
             return object->template GetComponent<Patient>() != nullptr;
-        });
-    }
-    static Ref<Patient> NextToTreat() {
-        return FirstOf(gym().CustomersSpawned, [](const Patient* p) {
-            return p->isWaitingForCheckup() || p->customerLocation == CustomerLocation::Room;
-        });
-    }
-    void Until(const std::function<bool()>& condition) {
-        WaitFor([&] {
-            DismissReport();
-            return condition();
-        });
-    }
-
-    /// Registers whoever is queued, for as long as there is a place for them.
-    void WorkTheRegister() {
-        OpenRegister();
-        Until([] { return Visible("PopUpMessage") || gym().GymTimeEnded; });
-        while (!counter().CustomerQueue.empty() && (gym().IsRoomAvailable() || !Room(RoomType::Clinic).isOccupied)) {
-            Tap("ClinicButton");
-            Until([] { return !Visible("TouchProtection"); });
-        }
-        DismissReport();
-        Tap("LeaveCounter");
-    }
-
-    /// Uses whichever button the treatment offers until the patient is done.
-    void Treat(const Ref<Patient>& patient) {
-        const std::pair<const char*, float> holds[] = {
-            {"SprayDisinfectButton", 1}, {"stitchesButton", 1},    {"bandageButton", 0}, {"hammerButton", 0.8f},
-            {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};
-        WalkTo(patient->allottedRoom->pos->position() + kForward);
-        Until([&] { return patient->isWaitingForCheckup(); });
-        Wait(patient->problemsRequired == MedicalProblems::HeartAttack ? 1.4f : 0.4f);
-        Approach(*patient);
-        Until([&] {
-            for (const auto& [button, seconds] : holds)
-                if (Visible(button)) Hold(button, seconds);
-            return !patient->isWaitingForCheckup();
         });
     }
 };

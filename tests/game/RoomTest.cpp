@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/core/EventManager.h"
-#include "game/scenes/FloorPlan.h"
+#include "game/scenes/hospital/FloorPlan.h"
 #include "tests/support/HospitalTest.h"
 
 namespace game {

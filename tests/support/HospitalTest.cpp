@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "game/player/CameraLook.h"
 #include "game/player/PlayerManager.h"
-#include "game/scenes/Kit.h"
+#include "game/scenes/kit/Kit.h"
 
 namespace game {
 namespace {

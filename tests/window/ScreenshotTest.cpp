@@ -1,27 +1,10 @@
-#include "engine/platform/Window.h"
-#include "engine/render/GlRenderer.h"
 #include "tests/support/HospitalTest.h"
-#include "tests/window/Picture.h"
+#include "tests/window/Screen.h"
 
 namespace game {
 namespace {
 
-/// Plays in a real window, drawing only the frames it takes pictures of.
-struct Screenshots : HospitalTest {
-    Picture Shoot(const std::string& name) {
-        window.PumpEvents();
-        renderer.Render();
-        const auto file = Picture::PathFor(name);
-        window.SaveScreenshot(file);
-        window.Present();
-        const Picture picture(file);
-        EXPECT_TRUE(picture.ShowsAScene()) << name;
-        return picture;
-    }
-
-    Window window{"test", {1280, 720}};
-    GlRenderer renderer;
-};
+struct Screenshots : HospitalTest, Screen {};
 
 TEST_F(Screenshots, TheWalkToReception) {
     OpenQuiet();

@@ -17,17 +17,6 @@ Picture Screenshot(const std::string& name, const std::string& arguments) {
     return Picture(file);
 }
 
-TEST(Executable, DrawsEveryKindOfThing) {
-    const Picture picture = Screenshot("render-check", "--scene RenderCheck --frames 5");
-    EXPECT_TRUE(picture.ShowsAScene());
-    const std::pair<const char*, uint32_t> things[] = {{"outline", 0xFFFF00},
-                                                       {"line", 0xFF00FF},
-                                                       {"particles", 0xFF8020},
-                                                       {"world text", 0x102040},
-                                                       {"label", 0xFFFFFF}};
-    for (const auto& [name, color] : things) EXPECT_GT(picture.Count(Rgb(color)), 100) << name;
-}
-
 TEST(Executable, ShowsTheHallFromThePlayersStart) {
     EXPECT_TRUE(Screenshot("hall", "--scene Brevanor --frames 120 --skip-tutorial").ShowsAScene());
 }

@@ -1,4 +1,0 @@
-#pragma once
-
-/// Registers the scene "RenderCheck": one of everything the renderer draws, for checking a graphics driver.
-void RegisterRenderCheckScene();

@@ -1,0 +1,209 @@
+#include "engine/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/gl/Shaders.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+constexpr float kShadowReach = 18;
+const Vec3 kNightSky{0.02f, 0.03f, 0.10f};
+
+GlProgram SurfaceProgram(const char* defines) {
+    return {shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines};
+}
+
+bool InFrustum(const Bounds& box, const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-1.f, 1.f}) {
+            const Vec4 plane = rows[3] + rows[axis] * side;
+            const Vec3 farthest = box.Corner((plane.x > 0 ? 1 : 0) | (plane.y > 0 ? 2 : 0) | (plane.z > 0 ? 4 : 0));
+            if (glm::dot(plane, Vec4(farthest, 1)) < 0) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : surfaces_{SurfaceProgram(""), SurfaceProgram("#define TEXTURED\n"), SurfaceProgram("#define SHADOWS\n"),
+                SurfaceProgram("#define TEXTURED\n#define SHADOWS\n")},
+      depth_(shaders::kDepthVertex, shaders::kDepthFragment),
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment),
+      ui_(shaders::kUiVertex, shaders::kUiFragment),
+      screenQuad_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, kWhite).Build()) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+    // The shadow map stays on texture unit 1. Beyond its edge everything is lit.
+    glActiveTexture(GL_TEXTURE1);
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, &kWhite.r);
+    glActiveTexture(GL_TEXTURE0);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlRenderer::~GlRenderer() {
+    glDeleteFramebuffers(1, &shadowFramebuffer_);
+    glDeleteTextures(1, &shadowTexture_);
+}
+
+void GlRenderer::Render() {
+    const Color background = RenderSettings::Get().fogColor;
+    glViewport(0, 0, Application::screenSize().x, Application::screenSize().y);
+    glClearColor(background.r, background.g, background.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (const Camera* camera = Camera::Current()) DrawWorld(*camera);
+    DrawUi();
+    items_.clear();
+    device_.Release();
+}
+
+void GlRenderer::DrawWorld(const Camera& camera) {
+    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    Collect(camera, viewProjection);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+
+    std::vector<Light*> lights = Light::All();
+    std::ranges::stable_partition(lights, [](const Light* light) { return light->shadows != LightShadows::None; });
+    Mat4 directions(0), colors(0);
+    for (int i = 0; i < 4 && i < std::ssize(lights); ++i) {
+        directions[i] = Vec4(-lights[i]->transform().forward(), 0);
+        colors[i] = lights[i]->color * lights[i]->intensity;
+    }
+    const bool shadows = !lights.empty() && lights[0]->shadows != LightShadows::None;
+    const Mat4 shadowMatrix = shadows ? DrawShadowMap(*lights[0], camera.transform().position()) : Mat4(1);
+
+    const RenderSettings& settings = RenderSettings::Get();
+    for (const bool textured : {false, true}) {
+        GlProgram& program = Surface(textured, shadows).Use();
+        program.Set("viewProjection", viewProjection).Set("lightDirections", directions).Set("lightColors", colors);
+        program.Set("ambientSky", Vec3(settings.ambientSky)).Set("ambientGround", Vec3(settings.ambientGround));
+        program.Set("fogColor", Vec3(settings.fogColor))
+            .Set("fogRange", Vec2(settings.fogStart, 1 / (settings.fogEnd - settings.fogStart)));
+        if (shadows)
+            program.Set("shadowMatrix", shadowMatrix)
+                .Set("shadowMap", 1)
+                .Set("shadowStrength", lights[0]->shadowStrength);
+    }
+
+    DrawItems(false, false, shadows);
+    DrawSky(camera);
+    DrawItems(false, true, shadows);
+    // The overlay gets the nearest sliver of the depth range, which saves clearing it.
+    glDepthRange(0, 0.05);
+    DrawItems(true, false, shadows);
+    DrawItems(true, true, shadows);
+    glDepthRange(0, 1);
+}
+
+void GlRenderer::Collect(const Camera& camera, const Mat4& viewProjection) {
+    const View view{camera.transform().position(), camera.transform().right(), camera.transform().up(), font_};
+    for (Renderer* renderer : Renderer::All()) {
+        MeshPtr mesh = renderer->Geometry(view);
+        if (!mesh || mesh->indices.empty()) continue;
+        const Mat4 model = renderer->ModelMatrix();
+        const Bounds box = mesh->bounds.Transformed(model);
+        // Near things first spares shading what they hide, and the big backdrops go last.
+        // See-through things go the other way.
+        const float distance = glm::distance(view.position, box.center());
+        const float order = renderer->sharedMaterial->transparent ? -distance : distance + glm::length(box.size()) / 2;
+        items_.push_back({renderer, std::move(mesh), model, order, InFrustum(box, viewProjection)});
+    }
+    std::ranges::stable_sort(items_, {}, &Item::distance);
+}
+
+Mat4 GlRenderer::DrawShadowMap(const Light& light, Vec3 around) {
+    // Centred on whole texels, so shadow edges hold still while the camera moves.
+    const Quat toLight = glm::inverse(light.transform().rotation());
+    const float texel = 2 * kShadowReach / kShadowMapSize;
+    const Vec3 center = glm::round(toLight * around / texel) * texel;
+    const Mat4 matrix = glm::orthoLH_NO(-kShadowReach, kShadowReach, -kShadowReach, kShadowReach, -60.f, 60.f) *
+                        Trs(-center, toLight, Vec3(1));
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    depth_.Use();
+    for (const Item& item : items_) {
+        if (!item.renderer->castShadows || item.renderer->overlay || item.renderer->sharedMaterial->transparent)
+            continue;
+        depth_.Set("transform", matrix * item.model);
+        device_.Draw(item.mesh);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, Application::screenSize().x, Application::screenSize().y);
+    return matrix;
+}
+
+void GlRenderer::DrawItems(bool overlay, bool transparent, bool shadows) {
+    (transparent ? glEnable : glDisable)(GL_BLEND);
+    glDepthMask(!transparent);
+    for (const Item& item : items_) {
+        const Material& material = *item.renderer->sharedMaterial;
+        if (!item.visible || item.renderer->overlay != overlay || material.transparent != transparent) continue;
+        if (material.texture) device_.Bind(material.texture);
+        Surface(material.texture != nullptr, shadows)
+            .Use()
+            .Set("model", item.model)
+            .Set("tint", material.color)
+            .Set("emission", material.emission ? Vec3(material.emissionColor) : Vec3(0))
+            .Set("unlit", material.unlit ? 1.f : 0.f);
+        device_.Draw(item.mesh);
+    }
+}
+
+void GlRenderer::DrawSky(const Camera& camera) {
+    const RenderSettings& settings = RenderSettings::Get();
+    if (!settings.skybox) return;
+    const float night = settings.skybox->floats[RenderSettings::skyNightParameter];
+    // The scene's first light is its sun.
+    const Light* sun = Light::All().empty() ? nullptr : Light::All().front();
+    sky_.Use()
+        .Set("clipToDirection", glm::mat4_cast(camera.transform().rotation()) * glm::inverse(camera.ProjectionMatrix()))
+        .Set("horizon", Vec3(settings.fogColor))
+        .Set("zenith", Lerp(Vec3(settings.skybox->color), kNightSky, night))
+        .Set("toSun", sun ? -sun->transform().forward() : kUp)
+        .Set("sunColor", sun ? Vec3(sun->color) : Vec3(0));
+    device_.Draw(screenQuad_);
+}
+
+void GlRenderer::DrawUi() {
+    painter_.Begin();
+    for (const Canvas::Item& item : Canvas::VisibleGraphics()) painter_.Paint(item);
+    if (painter_.mesh()->indices.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    ui_.Use().Set("screenSize", Vec2(Application::screenSize()));
+    device_.Bind(painter_.atlas(), GlDevice::Sampling::Exact);
+    device_.Draw(painter_.mesh());
+}
+
+}  // namespace eng

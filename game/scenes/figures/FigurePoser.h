@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/scenes/figures/Figure.h"
+
+namespace game {
+
+/// A figure's animator controller. "Blend" above 0 walks, "idle" picks a standing, sitting or lying pose,
+/// "LayDown" lies back, and the triggers "Happy" and "Angry" play a gesture with the upper body.
+class FigurePoser {
+public:
+    struct Pose {
+        /// Euler angles per joint.
+        std::array<Vec3, Figure::kJointCount> angles{};
+        Vec3 hips{0, Figure::kHipHeight, 0};
+    };
+
+    explicit FigurePoser(Figure figure) : figure_(std::move(figure)) {}
+
+    void operator()(Animator& animator, float dt);
+
+private:
+    Figure figure_;
+    Pose shown_;
+    float time_ = 0;
+    float happyUntil_ = 0;
+    float angryUntil_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/GymManager.h"
+#include "game/core/LevelUpManager.h"
+#include "game/core/TimeManager.h"
+#include "game/patients/PatientManager.h"
+#include "game/player/GarbageHandler.h"
+#include "game/player/PlayerManager.h"
+#include "game/scenes/kit/Kit.h"
+#include "game/ui/SfxManager.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+class RoomPurchase;
+
+/// The play scene under construction. Its managers are not awake yet, so the builders reach them through here.
+struct Hospital {
+    /// Stands at floor level; positions below it are measured from the floor.
+    GameObject& site;
+    const nlohmann::json& tuning;
+    GymManager& gym;
+    TimeManager& clock;
+    UIManager& ui;
+    SfxManager& sfx;
+    LevelUpManager& levels;
+    PatientManager& patients;
+    PlayerManager& player;
+    GarbageHandler& mess;
+    /// What everything outdoors is made of; it darkens at night.
+    MaterialPtr outdoors = MakeMaterial();
+    std::vector<Ref<RoomPurchase>> roomCards{};
+};
+
+// One builder per area, in the order they are called.
+void BuildSound(Hospital& hospital);
+void BuildLighting(Hospital& hospital);
+void BuildGrounds(Hospital& hospital);
+void BuildBuilding(Hospital& hospital);
+void BuildRooms(Hospital& hospital);
+void BuildMachines(Hospital& hospital);
+void BuildHud(Hospital& hospital);
+void BuildHudPanels(Hospital& hospital);
+void BuildReception(Hospital& hospital);
+void BuildPlayer(Hospital& hospital);
+void BuildDoctor(Hospital& hospital);
+void BuildCatalogue(Hospital& hospital);
+void RegisterPatientTemplates(Hospital& hospital);
+void RegisterMessTemplates(Hospital& hospital);
+
+/// The parts that every room and machine has: its record, its collider for tools, its icon and its repair marks.
+HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size);
+
+/// The enumeration member that a field of a data file names.
+template <class Enum>
+Enum Member(const nlohmann::json& entry, const char* key) {
+    return Parse<Enum>(entry.at(key).get<std::string>());
+}
+
+ClipPtr LoadEffect(const std::string& name);
+/// The recordings of some lines, each named after its line.
+std::vector<ClipPtr> LoadLines(const std::string& speaker, const std::vector<std::string>& lines);
+
+}  // namespace game

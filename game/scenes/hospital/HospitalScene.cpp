@@ -1,0 +1,73 @@
+#include "game/scenes/hospital/HospitalScene.h"
+
+#include "engine/platform/Assets.h"
+#include "game/core/BillsHandler.h"
+#include "game/player/ToolHandler.h"
+#include "game/player/WorkersManager.h"
+#include "game/scenes/hospital/Builders.h"
+#include "game/services/BBInitializer.h"
+#include "game/store/AchievementManager.h"
+#include "game/store/DailyMissionsManager.h"
+#include "game/store/LicenseManager.h"
+#include "game/store/MarketingManager.h"
+#include "game/store/ShopManager.h"
+#include "game/store/TabletHandler.h"
+#include "game/tutorial/TutorialManager.h"
+
+namespace game {
+namespace {
+
+template <class T, class... Args>
+T& Manager(const char* name, Args&&... args) {
+    return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
+}
+
+void AddSupportingManagers(const nlohmann::json& tuning) {
+    if (!BBInitializer::Instance) Manager<BBInitializer>("BBInitializer");
+    Manager<TutorialManager>("TutorialManager");
+    Manager<ToolHandler>("ToolHandler");
+    Manager<LicenseManager>("LicenseManager");
+    Manager<TabletHandler>("TabletHandler");
+    Manager<ShopManager>("ShopManager");
+    Manager<MarketingManager>("MarketingManager");
+    Manager<AchievementManager>("AchievementManager");
+    Manager<DailyMissionsManager>("DailyMissionsManager");
+
+    auto& bills = Manager<BillsHandler>("BillsHandler");
+    bills.GymRent = tuning.at("GymRent");
+    bills.IncrementPerMach = tuning.at("IncrementPerMach");
+
+    auto& staff = Manager<WorkersManager>("WorkersManager");
+    staff.Cleaner = &Manager<CleanerHandler>("Cleaner");
+    staff.Mechanic = &Manager<MechanicHandler>("Mechanic");
+    for (const Worker* worker : staff.workers()) Hide(worker);
+}
+
+}  // namespace
+
+void BuildHospitalScene(const LaunchOptions& options) {
+    const nlohmann::json tuning = Assets::LoadJson("hospital.json");
+    Hospital hospital{
+        .site = Node("Hospital", nullptr, {0, kFloorLevel, 0}),
+        .tuning = tuning,
+        .gym = Manager<GymManager>("GymManager"),
+        .clock = Manager<TimeManager>("TimeManager"),
+        .ui = Manager<UIManager>("UIManager"),
+        .sfx = Manager<SfxManager>("SfxManager"),
+        .levels = Manager<LevelUpManager>("LevelUpManager", LevelXpData(tuning.at("LevelXp").get<std::vector<int>>())),
+        .patients = Manager<PatientManager>("PatientManager"),
+        .player = Manager<PlayerManager>("PlayerManager"),
+        .mess = Manager<GarbageHandler>("GarbageHandler"),
+    };
+    hospital.gym.configs.patientLayingHeightClinic = tuning.at("patientLayingHeightClinic");
+    hospital.gym.configs.patientLayingHeightPsycatrist = tuning.at("patientLayingHeightPsycatrist");
+    hospital.levels.developerKeys = options.developer;
+    AddSupportingManagers(tuning);
+
+    for (const auto build :
+         {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines, BuildHud, BuildHudPanels,
+          BuildReception, BuildPlayer, BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+        build(hospital);
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/player/DisplaySliderValue.h"
+#include "game/scenes/hospital/Builders.h"
+#include "game/scenes/kit/Widgets.h"
+#include "game/ui/FadeAway.h"
+
+namespace game {
+namespace {
+
+using namespace palette;
+using Align = Text::Align;
+
+const Spot kMainButton{kBottom, {0, 22}, {240, 58}};
+
+/// Writes a caption on a numbered line of a dialog, and returns the spot opposite for its value.
+Spot Line(GameObject& body, int line, const char* caption, float valueWidth = 230) {
+    const float y = -84 - 46 * static_cast<float>(line);
+    Label("Caption", body, {kTopLeft, {36, y}, {220, 40}}, caption, 20, kMint, Align::Left);
+    return {kTopRight, {-40, y}, {valueWidth, 40}};
+}
+
+Text* Figure(const char* name, GameObject& body, int line, const char* caption) {
+    return &Label(name, body, Line(body, line, caption), "", 24, kWhite, Align::Right);
+}
+
+void BuildPurchasePanel(UIManager& ui, GameObject& canvas) {
+    GameObject& body = BodyOf(*(ui.PurchasePanel = &Dialog("PurchasePanel", canvas, "", {480, 380})));
+    ui.nameText = body.GetComponentInChildren<Text>();
+    ui.purchasePanelIcon = &Picture("purchasePanelIcon", body, {kTop, {0, -88}, Vec2(110)}, sprites::Logo(0));
+    ui.Price = &Label("Price", body, {kTop, {0, -212}, {300, 48}}, "", 36, kAmber);
+    ui.PurchaseBtn = &PushButton("PurchaseBtn", body, {kBottomLeft, {24, 24}, {206, 60}}, "Buy", kGreen);
+    const Spot other{kBottomRight, {-24, 24}, {206, 60}};
+    ui.UnlockWithADBtn = &PushButton("UnlockWithADBtn", body, other, "Watch advert", kBlue);
+    ui.FreeCashBtn = &PushButton("FreeCashBtn", body, other, "Free cash", kBlue);
+    PushButton("ClosePurchasePanel", body, {kTopRight, {-10, -10}, Vec2(44)}, "✖", kRed,
+               [&ui] { ui.ClosePurchasePanel(); });
+}
+
+void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
+    UIManager& ui = hospital.ui;
+    SfxManager& sfx = hospital.sfx;
+    GameObject& body = BodyOf(*(ui.PausePanel = &Dialog("PausePanel", canvas, "Paused", {560, 400})));
+    sfx.MusicSlider =
+        &SliderBar("MusicSlider", body, Line(body, 0, "Music"), 1, [&sfx](float v) { sfx.SetMusicVolume(v); });
+    sfx.SoundSlider =
+        &SliderBar("SoundSlider", body, Line(body, 1, "Sound"), 1, [&sfx](float v) { sfx.SetSoundVolume(v); });
+    ui.CamSensSlider =
+        &SliderBar("CamSensSlider", body, Line(body, 2, "Look speed"), 30, [&ui](float v) { ui.SetCamSensitivity(v); });
+    ui.CamSensSlider->minValue = 2;
+    auto& readout = Label("CamSensValue", ui.CamSensSlider->gameObject(), {kMidLeft, {-64, 0}, {40, 40}}, "", 18,
+                          kWhite, Align::Right)
+                        .gameObject()
+                        .AddComponent<DisplaySliderValue>();
+    readout.slider = ui.CamSensSlider;
+    ui.CamSensSlider->onValueChanged.AddPersistent([&readout](float v) { readout.Set_Value(v); });
+    ui.ShadowsSlider =
+        &SliderBar("ShadowsSlider", body, Line(body, 3, "Shadows", 60), 1, [&ui](float v) { ui.SetShadows(v); });
+    // The frame-rate option is stored but changes nothing, so the player is not shown it.
+    ui.FrameRateSlider = &SliderBar("FrameRateSlider", body, {kBottomLeft, {36, 100}, {120, 40}}, 2,
+                                    [&ui](float v) { ui.SetFrameRate(v); });
+    Hide(ui.FrameRateSlider);
+    ui.ShadowsSlider->wholeNumbers = ui.FrameRateSlider->wholeNumbers = true;
+    ui.versionText = &Label("versionText", body, {kBottomRight, {-16, 10}, {100, 20}}, "", 13, kSteel, Align::Right);
+    PushButton("Resume", body, kMainButton, "Resume", kGreen, [&ui] { ui.ResumeGame(); });
+}
+
+void BuildReports(Hospital& hospital, GameObject& canvas) {
+    UIManager& ui = hospital.ui;
+    GameObject& day = BodyOf(*(ui.DayEndPanel = &Dialog("DayEndPanel", canvas, "End of the day", {520, 420})));
+    ui.DayText = Figure("DayText", day, 0, "Day");
+    ui.CustomersText = Figure("CustomersText", day, 1, "Patients");
+    ui.EarningsText = Figure("EarningsText", day, 2, "Earned");
+    ui.SpentText = Figure("SpentText", day, 3, "Spent");
+    ui.ProfitText = Figure("ProfitText", day, 4, "Profit");
+    PushButton("CloseDayScreen", day, kMainButton, "Next day", kGreen, [&ui] { ui.CloseDayScreen(); });
+
+    GameObject& level = BodyOf(*(ui.levelUpPanel = &Dialog("levelUpPanel", canvas, "", {520, 370})));
+    ui.LevelText = level.GetComponentInChildren<Text>();
+    ui.LevelCustomersText = Figure("LevelCustomersText", level, 0, "Patients");
+    ui.LevelEarningsText = Figure("LevelEarningsText", level, 1, "Earned");
+    ui.LicencesText = &Label("LicencesText", level, {kTop, {0, -186}, {460, 80}}, "", 22, kAmber);
+    hospital.tuning.at("LicencesMsgs").get_to(ui.LicencesMsgs);
+    PushButton("CloseLevelUpScreen", level, kMainButton, "Continue", kGreen, [&ui] { ui.CloseLevelUpScreen(); });
+}
+
+void BuildIdentityPanels(UIManager& ui, GameObject& canvas) {
+    ui.selected = sprites::Swatch(kAmber);
+    ui.unSelected = sprites::Swatch(kSlate);
+    ui.ChangePanel = &Dialog("ChangePanel", canvas, "Your hospital", {520, 300});
+    for (int i = 0; i < 3; ++i) {
+        const Spot spot{kMiddle, {static_cast<float>(i - 1) * 120, -20}, Vec2(100)};
+        ui.logoSelections.emplace_back(&PushButton(fmt::format("Logo {}", i), BodyOf(*ui.ChangePanel), spot, "", kWhite,
+                                                   [&ui, i] { ui.selectLogo(i); }));
+        Picture("Mark", ui.logoSelections.back()->gameObject(), {kMiddle, {}, Vec2(76)},
+                ui.logoSprites.emplace_back(sprites::Logo(i)));
+    }
+
+    GameObject& body = BodyOf(*(ui.CustomizationPanel = &Dialog("CustomizationPanel", canvas, "Decorate", {420, 260})));
+    ui.FloorImage = &Picture("FloorImage", body, Line(body, 0, "Floor", 40), nullptr);
+    ui.RoofImage = &Picture("RoofImage", body, Line(body, 1, "Ceiling", 40), nullptr);
+    ui.ChangeColorPanel = &Dialog("ChangeColorPanel", canvas, "Wall colour", {420, 360});
+    ui.LanguagePanel = &Dialog("LanguagePanel", canvas, "Language", {420, 360});
+}
+
+void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
+    UIManager& ui = hospital.ui;
+    ui.SprintPanel = &Dialog("SprintPanel", canvas, "Sprint", {420, 200});
+    PushButton("CloseSprintAdPanel", BodyOf(*ui.SprintPanel), kMainButton, "Close", kSlate,
+               [&ui] { ui.CloseSprintAdPanel(); });
+    ui.AchievementsPanel = &Dialog("AchievementsPanel", canvas, "Achievements", {720, 520});
+    PushButton("CloseAchievements", BodyOf(*ui.AchievementsPanel), kMainButton, "Close", kSlate,
+               [&ui] { ui.openAchievements(false); });
+    ui.DailyRewardPanel = &Dialog("DailyRewardPanel", canvas, "Daily reward", {520, 360});
+    ui.ChristmasPanel = &Dialog("ChristmasPanel", canvas, "Festive decoration", {520, 200});
+    GymManager& gym = hospital.gym;
+    PushButton("ChristmasOn", BodyOf(*ui.ChristmasPanel), {kBottomLeft, {24, 24}, {220, 60}}, "Put it up", kGreen,
+               [&gym] { gym.ChristmasEvent(true); });
+    PushButton("ChristmasOff", BodyOf(*ui.ChristmasPanel), {kBottomRight, {-24, 24}, {220, 60}}, "Take it down", kSlate,
+               [&gym] { gym.ChristmasEvent(false); });
+    ui.offButtons = {ui.SprintPanel, ui.ChristmasButton};
+}
+
+void BuildLoadingOverlay(UIManager& ui, GameObject& canvas) {
+    GameObject& overlay = *(ui.Loading = &Picture("Loading", canvas, {}, nullptr, kInk).gameObject());
+    Picture("Mark", overlay, {kMiddle, {0, 50}, Vec2(80)}, sprites::Logo(0));
+    Label("Caption", overlay, {kMiddle, {0, -40}, {600, 60}}, "Brevanor Hospital", 40);
+    overlay.AddComponent<CanvasGroup>();
+    // Later showings are faded by whoever shows it.
+    overlay.AddComponent<FadeAway>(0.1f, FadeAway::When::FirstTime);
+}
+
+}  // namespace
+
+void BuildHudPanels(Hospital& hospital) {
+    UIManager& ui = hospital.ui;
+    GameObject& canvas = *ui.MainCanvas;
+    BuildPurchasePanel(ui, canvas);
+    BuildIdentityPanels(ui, canvas);
+    BuildExtraPanels(hospital, canvas);
+    BuildPausePanel(hospital, canvas);
+    BuildReports(hospital, canvas);
+    BuildLoadingOverlay(ui, canvas);
+}
+
+}  // namespace game

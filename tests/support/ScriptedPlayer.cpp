@@ -1,0 +1,44 @@
+#include "tests/support/ScriptedPlayer.h"
+
+namespace game {
+
+Ref<Patient> ScriptedPlayer::NextToTreat() {
+    return FirstOf(gym().CustomersSpawned, [](const Patient* p) {
+        return p->isWaitingForCheckup() || p->customerLocation == CustomerLocation::Room;
+    });
+}
+
+void ScriptedPlayer::Until(const std::function<bool()>& condition) {
+    WaitFor([&] {
+        DismissReport();
+        return condition();
+    });
+}
+
+void ScriptedPlayer::WorkTheRegister() {
+    OpenRegister();
+    Until([] { return Visible("PopUpMessage") || gym().GymTimeEnded; });
+    while (!counter().CustomerQueue.empty() && (gym().IsRoomAvailable() || !Room(RoomType::Clinic).isOccupied)) {
+        Tap("ClinicButton");
+        Until([] { return !Visible("TouchProtection"); });
+    }
+    DismissReport();
+    Tap("LeaveCounter");
+}
+
+void ScriptedPlayer::Treat(const Ref<Patient>& patient) {
+    const std::pair<const char*, float> holds[] = {
+        {"SprayDisinfectButton", 1}, {"stitchesButton", 1},    {"bandageButton", 0}, {"hammerButton", 0.8f},
+        {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};
+    WalkTo(patient->allottedRoom->pos->position() + kForward);
+    Until([&] { return patient->isWaitingForCheckup(); });
+    Wait(patient->problemsRequired == MedicalProblems::HeartAttack ? 1.4f : 0.4f);
+    Approach(*patient);
+    Until([&] {
+        for (const auto& [button, seconds] : holds)
+            if (Visible(button)) Hold(button, seconds);
+        return !patient->isWaitingForCheckup();
+    });
+}
+
+}  // namespace game
