@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/audio/MixerBackend.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Window.h"
 #include "engine/gl/GlRenderer.h"
+#include "engine/platform/Window.h"
 #include "game/Game.h"
 
 namespace {

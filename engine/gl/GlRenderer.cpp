@@ -5,10 +5,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/gl/Shaders.h"
 #include "engine/platform/Application.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/gl/Shaders.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {

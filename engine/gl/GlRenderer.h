@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/render/Camera.h"
 #include "engine/gl/GlDevice.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"

@@ -1,8 +1,8 @@
 #include <chrono>
 
 #include "game/core/EventManager.h"
-#include "tests/support/ScriptedPlayer.h"
 #include "tests/support/Process.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace game {
 namespace {
