@@ -13,6 +13,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/RecordingServices.h"
@@ -49,6 +50,7 @@ private:
     Clock& clock_;
     Application application_;
     Time time_;
+    DateTime dateTime_;
     Random random_;
     Prefs prefs_;
     RecordingServices services_;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Localization.h"
+#include "game/scenes/PersistentServices.h"
 #include "game/scenes/hospital/HospitalScene.h"
 
 namespace game {
@@ -12,7 +13,13 @@ namespace game {
 void Install(LaunchOptions options) {
     if (options.skipTutorial) Prefs::SetInt("MartTutorial", 1);
     Localization::Load(Assets::LoadJson("localization.json"));
-    SceneManager::RegisterScene("Brevanor", [options] { BuildHospitalScene(options); });
+    const auto addScene = [](const char* name, std::function<void()> build) {
+        SceneManager::RegisterScene(name, [build = std::move(build)] {
+            AddPersistentServices();
+            build();
+        });
+    };
+    addScene("Brevanor", [options] { BuildHospitalScene(options); });
 }
 
 }  // namespace game

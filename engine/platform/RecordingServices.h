@@ -21,6 +21,11 @@ public:
         std::map<std::string, std::string> arguments;
     };
 
+    /// A file this long becomes "<name>.old", in place of the one before, and a new one begins.
+    static constexpr size_t kMostBytes = 256 * 1024;
+    /// With this many in memory, the older half is forgotten.
+    static constexpr size_t kMostCalls = 10'000;
+
     /// An empty path keeps the record in memory only.
     explicit RecordingServices(std::filesystem::path file) : file_(std::move(file)) {}
 

@@ -17,6 +17,8 @@ public:
     enum class Tracking { NotDetermined, Restricted, Denied, Authorized };
 
     virtual void InitializeProgression() = 0;
+    /// Whether the device wants the player asked first, as an iPhone does.
+    virtual bool needsTrackingAuthorization() const { return false; }
     virtual void RequestTrackingAuthorization(const std::function<void(Tracking)>& answer) = 0;
     virtual void ProgressionEvent(Status status, const std::string& progression) = 0;
     virtual void DesignEvent(const std::string& name) = 0;
@@ -37,7 +39,7 @@ public:
     };
     struct Notification {
         std::string title, text;
-        std::chrono::system_clock::time_point fireTime;
+        std::chrono::sys_seconds fireTime;
         std::chrono::seconds repeatInterval;
     };
 

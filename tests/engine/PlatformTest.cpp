@@ -56,6 +56,28 @@ TEST_F(Platform, ServiceCallsAreWrittenAsJsonLines) {
     EXPECT_EQ(lines[1]["arguments"]["link"], "a \"quoted\"\nlink");
 }
 
+TEST_F(Platform, TheRecordOfServiceCallsStaysBoundedAndKeepsTheNewest) {
+    const TempDir dir;
+    engine.emplace(clock, EngineOptions{.dataDir = dir.path});
+    for (size_t i = 0; i < RecordingServices::kMostCalls; ++i) LinkHandler::Get().Open(std::string(60, 'x'));
+    Haptics::Get().Pop();
+    EXPECT_LE(RecordingServices::calls().size(), RecordingServices::kMostCalls);
+    EXPECT_EQ(RecordingServices::calls().back().name, "haptics.pop");
+    for (const char* file : {"services.jsonl", "services.jsonl.old"})
+        EXPECT_LT(std::filesystem::file_size(dir.path / file), RecordingServices::kMostBytes + 200) << file;
+}
+
+TEST_F(Platform, DatesHaveOneTextFormAndNothingElseParses) {
+    using namespace std::chrono;
+    DateTime::Set(sys_days(2024y / February / 28) + 23h + 5min + 9s, 90min);
+    EXPECT_EQ(DateTime::ToText(DateTime::UtcNow()), "2024-02-28 23:05:09");
+    EXPECT_EQ(DateTime::ToText(DateTime::Now()), "2024-02-29 00:35:09");
+    EXPECT_EQ(DateTime::ParseLocal("2024-02-29 00:35:09"), DateTime::Now());
+    for (const char* text : {"", "2023-02-29 00:00:00", "2024-02-28 24:00:00", "2024-2-28 23:05:09",
+                             "2024-02-28 23:05:09 PM", "28/02/2024 23:05:09", "2024--2-28 23:05:09"})
+        EXPECT_FALSE(DateTime::ParseUtc(text)) << text;
+}
+
 TEST_F(Platform, WithoutASoundDeviceSourcesStillPlayForTheLengthOfTheirClips) {
     const auto clip = std::make_shared<AudioClip>(AudioClip{"beep", 0.5f});
     auto& source = GameObject::Create("source").AddComponent<AudioSource>(clip, true);

@@ -5,7 +5,6 @@
 #include "game/player/ToolHandler.h"
 #include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/services/BBInitializer.h"
 #include "game/store/AchievementManager.h"
 #include "game/store/DailyMissionsManager.h"
 #include "game/store/LicenseManager.h"
@@ -23,7 +22,6 @@ T& Manager(const char* name, Args&&... args) {
 }
 
 void AddSupportingManagers(const nlohmann::json& tuning) {
-    if (!BBInitializer::Instance) Manager<BBInitializer>("BBInitializer");
     Manager<TutorialManager>("TutorialManager");
     Manager<ToolHandler>("ToolHandler");
     Manager<LicenseManager>("LicenseManager");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// What the window, the menus and the reminder call the game.
+inline constexpr const char* kProductName = "Brevanor Hospital";
+
+}  // namespace game
