@@ -34,8 +34,10 @@ void Animator::StepAll() {
 
 void Animator::Step(float dt) {
     if (controller) controller(*this, dt);
-    for (const auto& component : gameObject().components())
-        if (component->isActiveAndEnabled()) component->OnAnimatorIK();
+    // By index: a callback may add components.
+    const auto& components = gameObject().components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i]->isActiveAndEnabled()) components[i]->OnAnimatorIK();
 
     for (Goal& goal : goals_) {
         Transform* end = goal.limb.end;

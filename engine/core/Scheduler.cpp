@@ -57,12 +57,18 @@ void Scheduler::ResumeDueRoutines() {
         RunningRoutine& running = *routines_[i];
         if (running.alive() && running.suspendedInFrame != frame && IsOver(running.wait)) Resume(running);
     }
-    std::erase_if(routines_, [](const auto& running) {
-        if (running->alive()) return false;
-        running->routine.reset();
-        running->wait = {};
-        return true;
-    });
+    ReleaseEnded();
+}
+
+void Scheduler::ReleaseEnded() {
+    // By index: the destructor of a local may start a routine.
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RunningRoutine& running = *routines_[i];
+        if (running.alive()) continue;
+        running.routine.reset();
+        running.wait = {};
+    }
+    std::erase_if(routines_, [](const auto& running) { return !running->routine; });
 }
 
 void Scheduler::Schedule(Component& owner, Component::Invokable method, float delay) {
@@ -91,9 +97,11 @@ void Scheduler::RunDueCalls() {
 }
 
 void Scheduler::Shutdown() {
-    shuttingDown_ = true;
-    for (const auto& running : std::vector(routines_))
+    if (std::exchange(shuttingDown_, true)) return;
+    for (const auto& running : std::vector(routines_)) {
         if (!running->owned && running->alive()) Resume(*running);
+        running->ended = true;
+    }
 }
 
 }  // namespace eng

@@ -30,6 +30,8 @@ public:
     Coroutine Start(Component* owner, Routine routine);
     static void Stop(const Coroutine& coroutine);
     void ResumeDueRoutines();
+    /// Destroys the locals of the routines that have ended or were stopped. Not to be called from a routine.
+    void ReleaseEnded();
 
     void Schedule(Component& owner, Component::Invokable method, float delay);
     /// Cancels the owner's calls of `name`, or all of them for an empty name.

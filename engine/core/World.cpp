@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -49,44 +50,63 @@ void World::ScheduleDestroy(GameObject& object, float delay) {
 }
 
 void World::FlushDestroyed() {
-    // An OnDestroy may doom further objects.
-    while (true) {
-        std::vector<GameObject*> due;
-        std::erase_if(doomed_, [&](const Doomed& entry) {
-            if (entry.object && Time::time() + Time::epsilon < entry.due) return false;
-            if (entry.object) due.push_back(entry.object);
-            return true;
-        });
-        if (due.empty()) return;
-        DestroyNow(due);
-    }
+    const size_t due = std::erase_if(doomed_, [](const Doomed& entry) {
+        if (entry.object && Time::time() + Time::epsilon < entry.due) return false;
+        if (entry.object) entry.object->doomed_ = true;
+        return true;
+    });
+    if (due > 0) DestroyNow([](const GameObject& object) { return object.doomed_; });
 }
 
 void World::Clear(bool includePersistent) {
-    std::vector<GameObject*> roots;
-    for (const auto& object : objects_)
-        if (!object->parent() && (includePersistent || !object->persistent_)) roots.push_back(object.get());
-    DestroyNow(roots);
+    DestroyNow(
+        [=](const GameObject& object) { return !object.parent() && (includePersistent || !object.persistent_); });
 }
 
-void World::DestroyNow(const std::vector<GameObject*>& roots) {
-    // Everything is disabled before anything is freed, so the last callbacks can still reach their neighbours.
-    for (GameObject* root : roots) root->SetActive(false);
-    std::vector<Component*> components;
-    for (GameObject* root : roots) MarkDead(*root, components);
-    for (Component* component : components)
-        if (component->awake_) component->OnDestroy();
+void World::DestroyNow(const std::function<bool(const GameObject&)>& goes) {
+    // A callback that throws must not leave the others owed: the facilities would keep pointers to freed components.
+    std::exception_ptr error;
+    const auto call = [&error](Component& component, void (Component::*callback)()) {
+        try {
+            (component.*callback)();
+        } catch (...) {
+            if (!error) error = std::current_exception();
+        }
+    };
+    // Nothing is freed until the last callbacks, which may reach their neighbours and make more objects, are over.
+    for (std::vector<Component*> dying; !(dying = MarkDead(goes)).empty();) {
+        for (Component* component : dying) call(*component, &Component::SyncLifecycle);
+        Scheduler::Get().ReleaseEnded();
+        for (Component* component : dying)
+            if (component->awake_) call(*component, &Component::OnDestroy);
+    }
+    FreeDead();
+    if (error) std::rethrow_exception(error);
+}
 
-    for (GameObject* root : roots) root->transform_.Unlink();
-    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
-        std::erase_if(*list, [](const Component* component) { return component->gameObject_->dead_; });
-    std::erase_if(objects_, [](const auto& object) { return object->dead_; });
+std::vector<Component*> World::MarkDead(const std::function<bool(const GameObject&)>& goes) {
+    std::vector<Component*> components;
+    for (const auto& object : objects_)
+        if (goes(*object) || (object->parent() && object->parent()->dead_)) MarkDead(*object, components);
+    return components;
 }
 
 void World::MarkDead(GameObject& object, std::vector<Component*>& components) {
     if (std::exchange(object.dead_, true)) return;
-    for (const auto& component : object.components_) components.push_back(component.get());
+    object.activeInHierarchy_ = false;
+    for (const auto& component : object.components_) {
+        component->StopAllCoroutines();
+        components.push_back(component.get());
+    }
     for (Transform* child : object.transform_.children()) MarkDead(child->gameObject(), components);
+}
+
+void World::FreeDead() {
+    for (const auto& object : objects_)
+        if (object->dead_ && object->parent() && !object->parent()->dead_) object->transform_.Unlink();
+    for (auto* list : {&fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, [](const Component* component) { return component->gameObject_->dead_; });
+    std::erase_if(objects_, [](const auto& object) { return object->dead_; });
 }
 
 }  // namespace eng

@@ -40,8 +40,12 @@ private:
     void Register(Component& component, GameObject::Callbacks callbacks);
     void QueueStart(Component& component) { pendingStarts_.emplace_back(&component); }
     static void Run(const std::vector<Component*>& components, void (Component::*callback)());
-    void DestroyNow(const std::vector<GameObject*>& roots);
+    /// Destroys every object that `goes`, with all below it. No callback can save one of them or wake it again.
+    void DestroyNow(const std::function<bool(const GameObject&)>& goes);
+    /// Returns the components of the objects that were not dead yet.
+    std::vector<Component*> MarkDead(const std::function<bool(const GameObject&)>& goes);
     static void MarkDead(GameObject& object, std::vector<Component*>& components);
+    void FreeDead();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;

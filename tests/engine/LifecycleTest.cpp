@@ -1,3 +1,5 @@
+#include "engine/anim/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "tests/support/EngineTest.h"
 
 using namespace eng;
@@ -28,6 +30,17 @@ struct EveryFrame : Component {
     explicit EveryFrame(std::function<void()> action) : act(std::move(action)) {}
     void Update() override { act(); }
     std::function<void()> act;
+};
+
+/// Does something in one of its last callbacks.
+struct LastWords : Component {
+    void OnDisable() override {
+        if (disabled) disabled();
+    }
+    void OnDestroy() override {
+        if (destroyed) destroyed();
+    }
+    std::function<void()> disabled, destroyed;
 };
 
 struct Lifecycle : EngineTest {
@@ -160,6 +173,69 @@ TEST_F(Lifecycle, ASceneChangeWaitsForTheEndOfTheFrameAndSparesKeptObjects) {
     Step();
     EXPECT_TRUE(loading->isDone);
     EXPECT_EQ(SceneManager::activeScene(), "first");
+}
+
+TEST_F(Lifecycle, NothingThatTheLastCallbacksWakeOrMakeOutlivesTheScene) {
+    const auto populate = [](GameObject& object) {
+        object.AddComponent<Canvas>();
+        object.AddComponent<Collider>(Shape::Box(Vec3(1)));
+    };
+    SceneManager::RegisterScene("empty", [] {});
+    GameObject& sleeper = GameObject::Create("sleeper");
+    populate(sleeper);
+    sleeper.SetActive(false);
+    auto& last = GameObject::Create("last").AddComponent<LastWords>();
+    last.disabled = [&] { sleeper.SetActive(true); };
+    last.destroyed = [&] { populate(GameObject::Create("made")); };
+
+    engine->LoadScene("empty");
+    EXPECT_THAT(World::Get().objects(), IsEmpty());
+    EXPECT_THAT(Canvas::All(), IsEmpty());
+    EXPECT_FALSE(Physics::Raycast({{0, 0, -5}, kForward}, 10));
+}
+
+TEST_F(Lifecycle, ReparentingInOnDestroyLeavesNoLinkBetweenTheDeadAndTheLiving) {
+    Transform& survivor = GameObject::Create("survivor").transform();
+    GameObject& doomed = GameObject::Create("doomed");
+    const Ref<Transform> child = &GameObject::Create("child", &doomed).transform();
+    const Ref<Probe> adopted = &GameObject::Create("adopted").AddComponent<Probe>(journal);
+    doomed.AddComponent<LastWords>().destroyed = [&] {
+        child->SetParent(&survivor);
+        adopted->transform().SetParent(&doomed.transform());
+    };
+    Destroy(&doomed);
+    Step();
+    EXPECT_THAT(survivor.children(), IsEmpty());
+    EXPECT_FALSE(child || adopted);
+    EXPECT_EQ(journal.back(), "OnDestroy");
+}
+
+TEST_F(Lifecycle, ARoutinesLocalsGoBeforeItsOwner) {
+    const auto guarded = [](Probe& owner) -> Routine {
+        const std::shared_ptr<Probe> guard(&owner, [](Probe* probe) { probe->Note("local"); });
+        co_await WaitForSeconds(100);
+    };
+    auto& owner = GameObject::Create("owner").AddComponent<Probe>(journal);
+    owner.StartCoroutine(guarded(owner));
+    Step();
+    Destroy(&owner.gameObject());
+    Taken();
+    Step();
+    EXPECT_THAT(Taken(), ElementsAre("Update", "LateUpdate", "OnDisable", "local", "OnDestroy"));
+}
+
+TEST_F(Lifecycle, ComponentsMayBeAddedDuringInverseKinematics) {
+    struct Grower : Component {
+        void OnAnimatorIK() override {
+            for (int i = 0; i < 20; ++i) gameObject().AddComponent<Component>();
+        }
+    };
+    GameObject& figure = GameObject::Create("figure");
+    figure.AddComponent<Animator>();
+    figure.AddComponent<Grower>();
+    figure.AddComponent<Grower>();
+    Step();
+    EXPECT_EQ(figure.components().size(), 43);
 }
 
 TEST_F(Lifecycle, FixedStepsFollowGameTimeAndLongFramesAreCapped) {
