@@ -30,7 +30,8 @@ public:
     static constexpr int mouseFingerId = -1;
 
     static const std::vector<Touch>& touches() { return Get().touches_; }
-    static bool GetKey(Key key) { return Get().held_[static_cast<size_t>(key)]; }
+    /// A key that went down and up again between two frames counts as held for one.
+    static bool GetKey(Key key) { return Get().held_[static_cast<size_t>(key)] || GetKeyDown(key); }
     /// True in the frame the key went down.
     static bool GetKeyDown(Key key) { return Get().pressed_[static_cast<size_t>(key)]; }
     static bool GetKeyUp(Key key) { return Get().released_[static_cast<size_t>(key)]; }
