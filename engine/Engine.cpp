@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 
 namespace eng {
@@ -25,7 +26,21 @@ Engine::Engine(Clock& clock, EngineOptions options)
 }
 
 Engine::~Engine() {
-    scheduler_.Shutdown();
+    // The store goes last, and saves whatever happened here.
+    try {
+        Shutdown();
+    } catch (const std::exception& error) {
+        Log::Error("while shutting down: {}", error.what());
+    }
+}
+
+void Engine::Shutdown() {
+    try {
+        scheduler_.Shutdown();
+    } catch (...) {
+        world_.Clear(true);
+        throw;
+    }
     world_.Clear(true);
 }
 

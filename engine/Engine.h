@@ -42,6 +42,8 @@ public:
     void LoadScene(std::string_view name);
     /// Runs one frame.
     void Step();
+    /// Ends every routine and object. The destructor does so too, but can only log what they throw.
+    void Shutdown();
 
     /// Draws the frame, when there is something to draw on.
     std::function<void()> render;

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace eng {
 
 Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
@@ -9,6 +12,7 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(result);
+    if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError("the file is read-only", false);
     sqlite3_busy_timeout(connection, 250);
 }
 
@@ -16,12 +20,22 @@ void Database::Execute(const char* sql) {
     Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+std::string Database::QueryText(const char* sql) {
+    Statement query(*this, sql);
+    const auto value = query.Step() ? query.Column(0) : std::nullopt;
+    return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
+}
+
 void Database::Rollback() noexcept {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::Check(int result) const {
-    if (result != SQLITE_OK) throw DatabaseError(sqlite3_errmsg(connection_.get()), result == SQLITE_BUSY);
+    if (result == SQLITE_OK) return;
+    // Our statements are fixed, so a plain error means that the file is not what they were written for.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const int cause = result == SQLITE_IOERR ? sqlite3_system_errno(connection_.get()) : 0;
+    throw DatabaseError(cause ? std::generic_category().message(cause) : sqlite3_errmsg(connection_.get()), damaged);
 }
 
 Database::Statement::Statement(Database& database, const char* sql)
@@ -54,7 +68,7 @@ std::optional<Database::Value> Database::Statement::Column(int index) const {
     sqlite3_stmt* statement = statement_.get();
     switch (sqlite3_column_type(statement, index)) {
         case SQLITE_INTEGER:
-            return sqlite3_column_int(statement, index);
+            return static_cast<int>(std::clamp<int64_t>(sqlite3_column_int64(statement, index), INT_MIN, INT_MAX));
         case SQLITE_FLOAT:
             return static_cast<float>(sqlite3_column_double(statement, index));
         case SQLITE_TEXT: {

@@ -14,12 +14,12 @@ namespace eng {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isBusy) : std::runtime_error(message), busy(isBusy) {}
-    /// Another process holds the file; nothing is wrong with it.
-    bool busy;
+    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), damaged(isDamage) {}
+    /// The fault is in the file itself, not in the disk, the rights or another process.
+    bool damaged;
 };
 
-/// An open SQLite file. Every failure is a DatabaseError.
+/// An SQLite file, open for reading and writing. Every failure is a DatabaseError.
 class Database {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -44,6 +44,8 @@ public:
     explicit Database(const std::filesystem::path& file);
 
     void Execute(const char* sql);
+    /// The text that a query of one row and one column gives; empty for anything else.
+    std::string QueryText(const char* sql);
     /// Abandons the open transaction, if there is one.
     void Rollback() noexcept;
 

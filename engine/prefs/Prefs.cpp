@@ -1,22 +1,30 @@
 #include "engine/prefs/Prefs.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
 #include <utility>
 
-#include "engine/core/Log.h"
-
 namespace eng {
+namespace {
+
+// The value column has no type, so SQLite keeps integers, floats and texts apart.
+constexpr const char* kSchema = "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+}  // namespace
 
 namespace fs = std::filesystem;
 
 Prefs::Prefs(const fs::path& file) {
     if (file.empty()) return;
+    lock_.emplace(fs::absolute(file).parent_path());
     try {
         Open(file);
     } catch (const DatabaseError& error) {
-        if (error.busy || !fs::exists(file))
-            throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
-        KeepAside(file);
-        Open(file);
+        throw std::runtime_error(
+            fmt::format("the saved game {} cannot be used ({}).\nIt was left as it is. Check that the disk has room "
+                        "and that you may write to that file and its folder.",
+                        file.string(), error.what()));
     }
 }
 
@@ -25,12 +33,25 @@ Prefs::~Prefs() {
 }
 
 void Prefs::Open(const fs::path& file) {
+    try {
+        Load(file);
+    } catch (const DatabaseError& error) {
+        if (!error.damaged) throw;
+        KeepAside(file);
+        Load(file);
+    }
+}
+
+void Prefs::Load(const fs::path& file) {
     entries_.clear();
     database_.emplace(file);
-    // The value column has no type, so SQLite keeps integers, floats and texts apart.
-    database_->Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    // Only the full check sees keys out of order, which is all that shows of a page written in the wrong place.
+    if (database_->QueryText("PRAGMA integrity_check(1)") != "ok") throw DatabaseError("the file is damaged", true);
+    const std::string schema = database_->QueryText("SELECT group_concat(sql) FROM sqlite_master");
+    if (!schema.empty() && schema != kSchema) throw DatabaseError("the file is not a saved game", true);
+
+    database_->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (schema.empty()) database_->Execute(kSchema);
     Database::Statement rows(*database_, "SELECT CAST(key AS TEXT), value FROM prefs");
     while (rows.Step())
         if (const auto key = rows.Column(0)) entries_[std::get<std::string>(*key)].value = rows.Column(1);
@@ -51,14 +72,14 @@ const Database::Value* Prefs::Find(std::string_view key) const {
     return found != entries_.end() && found->second.value ? &*found->second.value : nullptr;
 }
 
-int Prefs::GetInt(std::string_view key, int fallback) {
+int Prefs::GetInt(std::string_view key, int fallback, Limits<int> limits) {
     const auto* value = std::get_if<int>(Get().Find(key));
-    return value ? *value : fallback;
+    return value ? std::clamp(*value, limits.min, limits.max) : fallback;
 }
 
-float Prefs::GetFloat(std::string_view key, float fallback) {
+float Prefs::GetFloat(std::string_view key, float fallback, Limits<float> limits) {
     const auto* value = std::get_if<float>(Get().Find(key));
-    return value ? *value : fallback;
+    return value && std::isfinite(*value) ? std::clamp(*value, limits.min, limits.max) : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
@@ -94,11 +115,12 @@ bool Prefs::Commit() {
         database_->Execute("COMMIT");
     } catch (const DatabaseError& error) {
         database_->Rollback();
-        Log::Error("could not save the game: {}", error.what());
+        saveError_ = error.what();
         return false;
     }
     for (auto* item : dirty_) item->second.dirty = false;
     dirty_.clear();
+    saveError_.clear();
     return true;
 }
 

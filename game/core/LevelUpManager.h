@@ -23,12 +23,12 @@ class LevelUpManager final : public Component {
 public:
     static inline Ref<LevelUpManager> instance;
     /// Counted from 0 and shown plus 1.
-    static inline Stored<int> Level{"level"};
+    static inline Stored<int> Level{"level", 0, {0, 9999}};
 
     explicit LevelUpManager(LevelXpData table) : Data(std::move(table)) {}
 
     /// The experience gathered inside the current level.
-    static int Xp() { return Prefs::GetInt("xp"); }
+    static int Xp() { return Prefs::GetInt("xp", 0, {0, 100'000}); }
     /// Every gain counts twice.
     void SetXp(int xp);
     void AddXp(int amount) { SetXp(Xp() + amount); }

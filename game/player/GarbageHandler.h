@@ -9,7 +9,7 @@ namespace game {
 class GarbageHandler final : public Component {
 public:
     static inline Ref<GarbageHandler> Instance;
-    static inline Stored<float> garbageValue{"Garbage"};
+    static inline Stored<float> garbageValue{"Garbage", 0, {0, 1}};
 
     /// A garbage bag, a dirt patch, a smell. A full meter refuses them.
     void PlaceRandom() { PlaceOnFloor(garbagePrefabs, garbages); }

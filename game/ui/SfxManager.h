@@ -37,8 +37,8 @@ public:
     std::vector<ClipPtr> counterSounds;
 
 private:
-    static inline Stored<float> musicVolume{"musicVolume", 0.4f};
-    static inline Stored<float> soundVolume{"soundVolume", 1};
+    static inline Stored<float> musicVolume{"musicVolume", 0.4f, {0, 1}};
+    static inline Stored<float> soundVolume{"soundVolume", 1, {0, 1}};
 };
 
 }  // namespace game

@@ -57,7 +57,7 @@ public:
     // Pausing, the day and the reports: UIManagerReports.cpp.
     void PauseGame();
     void ResumeGame();
-    static int Day() { return Prefs::GetInt("Day", 1); }
+    static int Day() { return Prefs::GetInt("Day", 1, {1, 9999}); }
     void SetDay(int day);
     void UpdateDay();
     void NewDay();
@@ -67,11 +67,11 @@ public:
     void CloseLevelUpScreen();
     void UpdateSatisfaction();
 
-    static inline Stored<int> CustomersPerDay{"CustomersPerDay"};
-    static inline Stored<float> EarningPerDay{"EarningPerDay"};
-    static inline Stored<float> SpentPerDay{"SpentPerDay"};
-    static inline Stored<int> CustomersPerLevel{"CustomersPerLevel"};
-    static inline Stored<float> EarningPerLevel{"EarningPerLevel"};
+    static inline Stored<int> CustomersPerDay{"CustomersPerDay", 0, {.min = 0}};
+    static inline Stored<float> EarningPerDay{"EarningPerDay", 0, {.min = 0}};
+    static inline Stored<float> SpentPerDay{"SpentPerDay", 0, {.min = 0}};
+    static inline Stored<int> CustomersPerLevel{"CustomersPerLevel", 0, {.min = 0}};
+    static inline Stored<float> EarningPerLevel{"EarningPerLevel", 0, {.min = 0}};
 
     // The hospital's look and the settings: UIManagerSettings.cpp.
     static std::string GymName() { return Prefs::GetString("GymName", "HOSPITAL"); }

@@ -92,7 +92,7 @@ void UIManager::CloseLevelUpScreen() {
 }
 
 void UIManager::UpdateSatisfaction() {
-    const float satisfaction = Prefs::GetFloat("Satisfaction");
+    const float satisfaction = Prefs::GetFloat("Satisfaction", 0, {0, 1});
     SatisfySlider->SetValue(satisfaction);
     tempEmoji = emojis.at(satisfaction < 0.3f ? 0 : satisfaction < 0.7f ? 1 : 2);
     tween::Scale(Emoji->transform(), Vec3(0.2f), 1)

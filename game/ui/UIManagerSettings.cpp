@@ -42,9 +42,9 @@ void UIManager::UpdateRoofMaterial() {
 }
 
 void UIManager::SetUpSetting() {
-    SetFrameRate(static_cast<float>(Prefs::GetInt("FrameRate", 2)));
-    SetShadows(static_cast<float>(Prefs::GetInt("Shadows")));
-    SetCamSensitivity(Prefs::GetFloat("CamSensitivity", 15));
+    SetFrameRate(static_cast<float>(Prefs::GetInt("FrameRate", 2, {0, 2})));
+    SetShadows(static_cast<float>(Prefs::GetInt("Shadows", 0, {0, 1})));
+    SetCamSensitivity(Prefs::GetFloat("CamSensitivity", 15, {CamSensSlider->minValue, CamSensSlider->maxValue}));
     versionText->text = fmt::format("v{}", Application::version);
 }
 

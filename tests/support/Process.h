@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <string>
 
@@ -12,6 +14,16 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     std::filesystem::path path;
+};
+
+/// While it lives, this process can write nothing to any file.
+class FullDisk {
+public:
+    FullDisk();
+    ~FullDisk();
+
+private:
+    rlimit before_{};
 };
 
 struct ProcessResult {
