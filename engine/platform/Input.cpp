@@ -15,6 +15,7 @@ void Input::BeginFrame() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.released(); });
     for (Touch& touch : touches_) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
     while (!touchQueue_.empty() && Apply(touchQueue_.front())) touchQueue_.pop_front();
+    wheel_ = std::exchange(wheelQueue_, {});
 
     pressed_.reset();
     released_.reset();

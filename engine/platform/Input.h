@@ -24,12 +24,19 @@ struct Touch {
     bool released() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
+/// A turn of the mouse wheel, with the pointer's place. Positive notches turn it away from the player.
+struct WheelTurn {
+    Vec2 position{};
+    float notches = 0;
+};
+
 /// This frame's touches and keys. The window and the tests feed it through the same Push calls.
 class Input : public Service<Input> {
 public:
     static constexpr int mouseFingerId = -1;
 
     static const std::vector<Touch>& touches() { return Get().touches_; }
+    static const std::vector<WheelTurn>& wheelTurns() { return Get().wheel_; }
     /// A key that went down and up again between two frames counts as held for one.
     static bool GetKey(Key key) { return Get().held_[static_cast<size_t>(key)] || GetKeyDown(key); }
     /// True in the frame the key went down.
@@ -45,6 +52,7 @@ public:
         Get().touchQueue_.push_back({fingerId, phase, position});
     }
     static void PushKey(Key key, bool down) { Get().keyQueue_.emplace_back(key, down); }
+    static void PushWheel(Vec2 position, float notches) { Get().wheelQueue_.push_back({position, notches}); }
     static void PushText(std::string_view text) { Get().textQueue_ += text; }
 
     void BeginFrame();
@@ -57,6 +65,7 @@ private:
 
     std::vector<Touch> touches_;
     std::deque<Touch> touchQueue_;
+    std::vector<WheelTurn> wheel_, wheelQueue_;
     std::vector<std::pair<Key, bool>> keyQueue_;
     Keys held_, pressed_, released_;
     std::string typed_, textQueue_;

@@ -110,6 +110,9 @@ void Window::PumpEvents() {
             case SDL_MOUSEMOTION:
                 Input::PushTouch(Input::mouseFingerId, TouchPhase::Moved, FromWindow(event.motion.x, event.motion.y));
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::PushWheel(FromWindow(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:

@@ -9,8 +9,10 @@
 namespace eng {
 namespace {
 
-void Collect(const GameObject& object, Canvas::Item item, std::vector<Canvas::Item>& items) {
+void Collect(const GameObject& object, Canvas::Item item, std::vector<Canvas::Item>& items, bool scrolled = false) {
     if (const auto* rect = object.GetComponent<RectTransform>()) item.placement = rect->PlaceIn(item.placement);
+    // A row out of view costs nothing more.
+    if (scrolled && item.placement.rect.Intersect(item.clip).size().y < 0) return;
     if (const auto* group = object.GetComponent<CanvasGroup>()) {
         item.alpha *= group->alpha;
         item.blocksRaycasts &= group->blocksRaycasts;
@@ -19,9 +21,12 @@ void Collect(const GameObject& object, Canvas::Item item, std::vector<Canvas::It
     if (item.graphic && item.graphic->enabled()) items.push_back(item);
     if (item.graphic && !item.graphic->enabled() && item.graphic->carriesChildren) return;
 
-    if (object.GetComponent<ScrollView>()) item.clip = item.clip.Intersect(item.placement.rect);
+    if (object.GetComponent<ScrollView>()) {
+        item.clip = item.clip.Intersect(item.placement.rect);
+        scrolled = true;
+    }
     for (const Transform* child : object.transform().children())
-        if (child->gameObject().activeSelf()) Collect(child->gameObject(), item, items);
+        if (child->gameObject().activeSelf()) Collect(child->gameObject(), item, items, scrolled);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ namespace {
 
 // Pixels a finger may wander on a button before the list around it starts to scroll.
 constexpr float kScrollThreshold = 10;
+// Canvas units that one notch of the wheel scrolls.
+constexpr float kWheelStep = 60;
 
 /// The widget itself or the nearest one above it that answers touches.
 GameObject* ReceiverFor(const GameObject* widget) {
@@ -47,6 +49,11 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) {
 }
 
 void EventSystem::Dispatch() {
+    for (const WheelTurn& turn : Input::wheelTurns()) {
+        const GameObject* widget = WidgetAt(turn.position);
+        if (auto* list = widget ? widget->GetComponentInParent<ScrollView>() : nullptr)
+            list->ScrollBy(-turn.notches * kWheelStep);
+    }
     for (const Touch& touch : Input::touches()) {
         const PointerEventData data{touch.fingerId, touch.position, touch.deltaPosition};
         if (touch.phase == TouchPhase::Began) {
