@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/store/TabletHandler.h"
 #include "tests/support/HospitalTest.h"
 
 namespace game {
@@ -9,6 +10,19 @@ class ScriptedPlayer : public HospitalTest {
 protected:
     /// Waits for something, closing any level-up report meanwhile.
     void Until(const std::function<bool()>& condition);
+
+    // The tablet: ScriptedPlayerTablet.cpp.
+    static TabletHandler& tablet() { return *TabletHandler::Instance; }
+    /// Opens the tablet, unless it is open, and turns to a screen.
+    void OpenTablet(TabletHandler::Page page);
+    /// Turns the wheel until a row of the screen's list, or a widget on one, is in view.
+    void ScrollTo(const GameObject& row);
+    /// Taps this very widget, after scrolling to it if it is in a list.
+    void TapWidget(const GameObject& widget);
+    /// Taps a row and pays on the purchase panel. False, with the panel closed, when it was not offered or too dear.
+    bool BuyRow(const GameObject& row);
+    /// Also waits for the controls to come back, as they do after a cut-scene.
+    void CloseTablet();
 
     /// Registers whoever is queued, for as long as there is a place for them.
     void WorkTheRegister();

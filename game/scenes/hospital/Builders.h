@@ -9,6 +9,7 @@
 #include "game/player/GarbageHandler.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/kit/Kit.h"
+#include "game/store/TabletHandler.h"
 #include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
@@ -29,6 +30,8 @@ struct Hospital {
     PatientManager& patients;
     PlayerManager& player;
     GarbageHandler& mess;
+    /// Its blank `Screens` are there to be filled once BuildHud has run.
+    TabletHandler& tablet;
     /// What everything outdoors is made of; it darkens at night.
     MaterialPtr outdoors = MakeMaterial();
     std::vector<Ref<RoomPurchase>> roomCards{};
@@ -49,6 +52,9 @@ void BuildDoctor(Hospital& hospital);
 void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);
+
+/// Called by BuildHud, so that the tablet lies over the buttons and under the messages.
+void BuildTablet(Hospital& hospital);
 
 /// The parts that every room and machine has: its record, its collider for tools, its icon and its repair marks.
 HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size);

@@ -10,7 +10,6 @@
 #include "game/store/LicenseManager.h"
 #include "game/store/MarketingManager.h"
 #include "game/store/ShopManager.h"
-#include "game/store/TabletHandler.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -25,7 +24,6 @@ void AddSupportingManagers(const nlohmann::json& tuning) {
     Manager<TutorialManager>("TutorialManager");
     Manager<ToolHandler>("ToolHandler");
     Manager<LicenseManager>("LicenseManager");
-    Manager<TabletHandler>("TabletHandler");
     Manager<ShopManager>("ShopManager");
     Manager<MarketingManager>("MarketingManager");
     Manager<AchievementManager>("AchievementManager");
@@ -56,6 +54,7 @@ void BuildHospitalScene(const LaunchOptions& options) {
         .patients = Manager<PatientManager>("PatientManager"),
         .player = Manager<PlayerManager>("PlayerManager"),
         .mess = Manager<GarbageHandler>("GarbageHandler"),
+        .tablet = Manager<TabletHandler>("TabletHandler"),
     };
     hospital.gym.configs.patientLayingHeightClinic = tuning.at("patientLayingHeightClinic");
     hospital.gym.configs.patientLayingHeightPsycatrist = tuning.at("patientLayingHeightPsycatrist");

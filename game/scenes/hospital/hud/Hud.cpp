@@ -127,14 +127,10 @@ void BuildSideButtons(UIManager& ui, GameObject& canvas) {
     GameObject& controls = *ui.PlayerCanvas;
     ui.EndDayBtn = Hidden(
         PushButton("EndDayBtn", controls, {kTopRight, {-16, -120}, {170, 56}}, "☾ End day", kViolet).gameObject());
-    ui.TabletButton =
-        hidden(PushButton("TabletButton", controls, {kTopRight, {-16, -186}, {120, 56}}, "Tablet", kGlass));
+    ui.TabletButton = &PushButton("TabletButton", controls, {kTopRight, {-16, -186}, {120, 56}}, "Tablet", kGlass);
     ui.ToolsButton = &PushButton("ToolsButton", controls, {kTopRight, {-16, -252}, {120, 56}}, "Tools", kGlass);
     ui.UnPaidBill = Hidden(
         Picture("UnPaidBill", ui.TabletButton->gameObject(), {kTopRight, {4, 4}, Vec2(18)}, sprites::Disc(), kRed)
-            .gameObject());
-    ui.UnPaidBillTab = Hidden(
-        Picture("UnPaidBillTab", ui.TabletButton->gameObject(), {kTopLeft, {-4, 4}, Vec2(18)}, sprites::Disc(), kAmber)
             .gameObject());
     ui.ChristmasButton =
         Hidden(PushButton("ChristmasButton", controls, {kTopLeft, {16, -180}, Vec2(56)}, "❄", kRed, [&ui] {
@@ -187,6 +183,7 @@ void BuildHud(Hospital& hospital) {
     BuildStatus(hospital, canvas);
     BuildActionButtons(hospital);
     BuildSideButtons(ui, canvas);
+    BuildTablet(hospital);
     BuildMessages(hospital, canvas);
 }
 
