@@ -18,8 +18,10 @@ void ScriptedPlayer::Until(const std::function<bool()>& condition) {
 void ScriptedPlayer::WorkTheRegister() {
     OpenRegister();
     Until([] { return Visible("PopUpMessage") || gym().GymTimeEnded; });
-    while (!counter().CustomerQueue.empty() && (gym().IsRoomAvailable() || !Room(RoomType::Clinic).isOccupied)) {
-        Tap("ClinicButton");
+    while (!counter().CustomerQueue.empty()) {
+        const HospitalRoom& room = *counter().CustomerQueue.front()->allottedRoom;
+        if (room.isOccupied && !gym().IsRoomAvailable()) break;
+        Tap(ToString(room.type) + "Button");
         Until([] { return !Visible("TouchProtection"); });
     }
     DismissReport();
