@@ -234,6 +234,8 @@ void Patient::LieDown() {
 
 void Patient::HandOverToSurgery() {
     if (!allottedRoom) return;
+    // A player who waited in surgery mode at the empty table steps back.
+    if (allottedRoom->transplantBody) allottedRoom->transplantBody->startSurgery->EndSurgery();
     const auto handTo = [this](auto* body, const Component* otherBody) {
         if (!body) return;
         Hide(this);
@@ -249,7 +251,6 @@ void Patient::HandOverToSurgery() {
             handTo(allottedRoom->brainBody.get(), allottedRoom->transplantBody);
             break;
         case MedicalProblems::HeartTransplant:
-            if (allottedRoom->transplantBody) allottedRoom->transplantBody->startSurgery->inSurgery = false;
             handTo(allottedRoom->transplantBody.get(), allottedRoom->brainBody);
             break;
         default:

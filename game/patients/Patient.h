@@ -100,6 +100,8 @@ public:
     Problem NonPhycoData;
     std::shared_ptr<const DialogueNode> phycoData;
     bool isMale = true;
+    /// For the body that stands in for it on the operating table.
+    Color skinColor = kWhite, hairColor = kWhite;
     // The animator's "idle" values for walking, queueing with a heart attack, sitting and the spasm.
     float walk = 0.5f;
     float idle = 0;

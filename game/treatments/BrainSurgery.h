@@ -13,6 +13,7 @@ public:
     void ResetSurgery() { currentStep = 0; }
 
     void Start() override { instance = this; }
+    void ExecuteStep() override {}
 
     Ref<Headcutting> headcutting;
 };

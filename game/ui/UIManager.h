@@ -88,6 +88,8 @@ public:
     static inline Stored<int> GymLogo{"Logo"};
 
     Ref<GameObject> PlayerCanvas;
+    /// The part of PlayerCanvas that is of no use in surgery mode.
+    Ref<GameObject> WalkingControls;
     Ref<Camera> FpsCam;
     Ref<GameObject> MainCanvas, Loading;
     Ref<Text> CashBarText, CashTransectionText;

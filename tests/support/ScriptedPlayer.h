@@ -30,6 +30,12 @@ protected:
     static Ref<Patient> NextToTreat();
     /// Uses whichever button the treatment offers until the patient is done.
     void Treat(const Ref<Patient>& patient);
+
+    // At the operating table: ScriptedPlayerSurgery.cpp.
+    /// Walks up to the table and waits until the camera is over it.
+    void EnterSurgeryMode();
+    /// Steps back and waits until the camera has returned.
+    void LeaveSurgeryMode();
 };
 
 }  // namespace game

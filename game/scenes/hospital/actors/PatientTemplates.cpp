@@ -222,6 +222,8 @@ void BuildPatient(GameObject& root, const Blueprint& blueprint) {
     patient.problemsRequired = blueprint.problem;
     patient.bodyPartRequired = blueprint.bodyPart;
     patient.isMale = blueprint.look.male;
+    patient.skinColor = blueprint.look.skin;
+    patient.hairColor = blueprint.look.hair;
     patient.idle = 0.2f;
     patient.renderer = patient.MeshRenderer = figure.head;
     patient.AngrySound = blueprint.voice.angry.at(0);

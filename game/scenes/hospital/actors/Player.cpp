@@ -6,6 +6,8 @@
 #include "game/player/nonMobileInput.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/kit/Widgets.h"
+#include "game/treatments/CameraSetForSurgery.h"
+#include "game/treatments/StartSurgery.h"
 
 namespace game {
 namespace {
@@ -81,6 +83,20 @@ MovementController& AddMovement(GameObject& body) {
     return movement;
 }
 
+void ConnectSurgeryMode(Hospital& hospital, GameObject& rig, MovementController& movement) {
+    auto* table = hospital.site.GetComponentInChildren<StartSurgery>();
+    if (!table) return;
+    auto& camera = rig.AddComponent<CameraSetForSurgery>();
+    camera.cameraTarget = &GameObject::Find("SurgeryView")->transform();
+    camera.cameraChild = &hospital.ui.FpsCam->transform();
+    camera.look = hospital.player.cameraLook;
+    camera.canvas = hospital.ui.WalkingControls;
+    table->camSet = &camera;
+    table->player = &movement.transform();
+    table->playerCollider = movement.gameObject().GetComponent<CharacterController>();
+    table->movementController = &movement;
+}
+
 }  // namespace
 
 void BuildPlayer(Hospital& hospital) {
@@ -89,16 +105,18 @@ void BuildPlayer(Hospital& hospital) {
     body.layer = kIgnoreRaycastLayer;
     hospital.gym.PlayerObject = ui.FPController = &body;
 
-    GameObject& eyes = Node("FpsCam", &body, {0, kEyeHeight, 0});
+    GameObject& rig = Node("CameraRig", &Node("EyeLevel", &body, {0, kEyeHeight, 0}));
+    GameObject& eyes = Node("FpsCam", &rig);
     eyes.tag = "MainCamera";
     ui.FpsCam = &eyes.AddComponent<Camera>();
     hospital.player.PickupPoint = Point("PickupPoint", eyes, {0, -0.45f, 0.8f});
 
     MovementController& movement = AddMovement(body);
-    movement.m_JoystickFp = &BuildJoystick(*ui.PlayerCanvas);
-    BuildMoveButtons(*ui.PlayerCanvas, movement);
+    movement.m_JoystickFp = &BuildJoystick(*ui.WalkingControls);
+    BuildMoveButtons(*ui.WalkingControls, movement);
     hospital.player.cameraLook = &body.AddComponent<CameraLook>();
     hospital.player.cameraLook->m_InvertY = true;  // dragging up looks up
+    ConnectSurgeryMode(hospital, rig, movement);
 
     auto& ray = body.AddComponent<CameraRaycast>();
     ray.mainCamera = ui.FpsCam;

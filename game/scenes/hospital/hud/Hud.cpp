@@ -124,7 +124,7 @@ void BuildSideButtons(UIManager& ui, GameObject& canvas) {
         Hide(&button);
         return &button;
     };
-    GameObject& controls = *ui.PlayerCanvas;
+    GameObject& controls = *ui.WalkingControls;
     ui.EndDayBtn = Hidden(
         PushButton("EndDayBtn", controls, {kTopRight, {-16, -120}, {170, 56}}, "☾ End day", kViolet).gameObject());
     ui.TabletButton = &PushButton("TabletButton", controls, {kTopRight, {-16, -186}, {120, 56}}, "Tablet", kGlass);
@@ -176,8 +176,10 @@ void BuildHud(Hospital& hospital) {
     GameObject& canvas = *(ui.MainCanvas = &GameObject::Create("MainCanvas"));
     canvas.AddComponent<Canvas>().sortingOrder = 1;
     ui.PlayerCanvas = &Widget("PlayerCanvas", canvas);
+    ui.WalkingControls = &Widget("WalkingControls", *ui.PlayerCanvas);
     GameObject& crosshair =
-        Picture("Crosshair", *ui.PlayerCanvas, {kMiddle, {}, Vec2(10)}, sprites::Disc(), {0, 0, 0, 0.45f}).gameObject();
+        Picture("Crosshair", *ui.WalkingControls, {kMiddle, {}, Vec2(10)}, sprites::Disc(), {0, 0, 0, 0.45f})
+            .gameObject();
     Picture("Dot", crosshair, {kMiddle, {}, Vec2(6)}, sprites::Disc());
 
     BuildStatus(hospital, canvas);

@@ -1,24 +1,16 @@
+#include "game/scenes/hospital/world/Rooms.h"
+
 #include "game/core/DoorCollider.h"
-#include "game/core/HospitalRoom.h"
 #include "game/core/RoomDoor.h"
 #include "game/core/RoomPurchase.h"
 #include "game/core/RoomTutorial.h"
 #include "game/core/SignBoard.h"
-#include "game/scenes/hospital/Builders.h"
-#include "game/scenes/hospital/FloorPlan.h"
-#include "game/treatments/BrainSurgery.h"
-#include "game/treatments/TransplantSurgery.h"
 
 namespace game {
 namespace {
 
 using namespace palette;
 using namespace plan;
-
-// A seated patient's hips are this far above the feet, so each bed stands this much higher than its step.
-constexpr float kSeatHeight = 0.42f;
-// A bed's middle is this far behind the step on which its patient gets up.
-constexpr float kBedSetBack = 0.65f;
 
 void BuildDoorway(HospitalRoom& room, GameObject& parent, const Room& layout) {
     const Color color = ColorOf(room.type);
@@ -61,7 +53,8 @@ void BuildDoorway(HospitalRoom& room, GameObject& parent, const Room& layout) {
     }
 }
 
-/// The shell of a room. Its record sits on its equipment, which stands at `equipmentAt`.
+}  // namespace
+
 HospitalRoom& BuildRoom(Hospital& hospital, const nlohmann::json& entry, const Room& layout, Vec3 equipmentAt) {
     GameObject& root =
         Node(fmt::format("{} {}", entry.at("type").get<std::string>(), entry.at("id").get<int>()), &hospital.site);
@@ -103,18 +96,9 @@ void AddMonitorCart(HospitalRoom& room) {
     Prop("Screen", cart, mesh, {0, 1.33f, 0.05f}, {}, Glowing());
 }
 
-/// A bed with a step in front of it, at `step` and facing `yaw`; sets the room's patient points around it.
-GameObject& AddBed(HospitalRoom& room, Vec3 step, float yaw, Color mattress, Color frame) {
+GameObject& PlaceBed(HospitalRoom& room, MeshBuilder& mesh, Vec3 step, float yaw) {
     const float top = step.y + kSeatHeight;
     const Vec3 middle{0, 0, -kBedSetBack};
-    MeshBuilder mesh;
-    mesh.RoundedBox(middle + kUp * (top - 0.08f), {2.15f, 0.16f, 0.85f}, 0.06f, mattress)
-        .RoundedBox(middle + kUp * (top - 0.2f), {2.2f, 0.1f, 0.85f}, 0.03f, frame);
-    mesh.RoundedBox(middle + Vec3(-0.8f, top + 0.01f, 0), {0.42f, 0.08f, 0.6f}, 0.04f, kPaper)
-        .RoundedBox(middle + Vec3(-1.12f, top, 0), {0.06f, 0.55f, 0.85f}, 0.03f, frame);
-    for (const float x : {-0.95f, 0.95f})
-        for (const float z : {-0.33f, 0.33f})
-            mesh.Cylinder(middle + Vec3(x, 0, z), middle + Vec3(x, top - 0.2f, z), 0.035f, frame);
     if (step.y > 0) mesh.RoundedBox({0, step.y / 2, 0.03f}, {0.7f, step.y, 0.45f}, 0.03f, kSlate);
 
     GameObject& bed = Prop("Bed", *room.Model, mesh, {step.x, 0, step.z}, {0, yaw, 0});
@@ -130,7 +114,6 @@ GameObject& AddBed(HospitalRoom& room, Vec3 step, float yaw, Color mattress, Col
     return bed;
 }
 
-/// Cupboards and a sink, with their back to -z.
 void AddCupboards(HospitalRoom& room, Vec3 position, float yaw) {
     MeshBuilder mesh;
     mesh.Box({0, 0.44f, 0}, {2, 0.88f, 0.55f}, kPaper)
@@ -145,6 +128,22 @@ void AddCupboards(HospitalRoom& room, Vec3 position, float yaw) {
         mesh.Cylinder({x, 0.92f, 0}, {x, 1.08f, 0}, 0.05f, color)
             .Cylinder({x, 1.08f, 0}, {x, 1.12f, 0}, 0.035f, kPaper);
     Obstacle(Prop("Cupboards", *room.Model, mesh, position, {0, yaw, 0}), {0, 0.5f, 0}, {2, 1, 0.6f});
+}
+
+namespace {
+
+GameObject& AddBed(HospitalRoom& room, Vec3 step, float yaw, Color mattress, Color frame) {
+    const float top = step.y + kSeatHeight;
+    const Vec3 middle{0, 0, -kBedSetBack};
+    MeshBuilder mesh;
+    mesh.RoundedBox(middle + kUp * (top - 0.08f), {2.15f, 0.16f, 0.85f}, 0.06f, mattress)
+        .RoundedBox(middle + kUp * (top - 0.2f), {2.2f, 0.1f, 0.85f}, 0.03f, frame);
+    mesh.RoundedBox(middle + Vec3(-0.8f, top + 0.01f, 0), {0.42f, 0.08f, 0.6f}, 0.04f, kPaper)
+        .RoundedBox(middle + Vec3(-1.12f, top, 0), {0.06f, 0.55f, 0.85f}, 0.03f, frame);
+    for (const float x : {-0.95f, 0.95f})
+        for (const float z : {-0.33f, 0.33f})
+            mesh.Cylinder(middle + Vec3(x, 0, z), middle + Vec3(x, top - 0.2f, z), 0.035f, frame);
+    return PlaceBed(room, mesh, step, yaw);
 }
 
 void BuildClinic(Hospital& hospital, const nlohmann::json& entry) {
@@ -172,42 +171,6 @@ void BuildClinic(Hospital& hospital, const nlohmann::json& entry) {
     marker.layer = kIgnoreRaycastLayer;
     marker.AddComponent<Collider>(Shape::Box({2.4f, 2, 1}), Collider::Mode::Trigger);
     marker.AddComponent<RoomTutorial>().parent = &marker;
-}
-
-/// A draped stand-in for the patient on the table.
-template <class Surgery>
-Surgery& AddBody(const char* name, GameObject& table, PatientBodyParts part, Vec3 partAt) {
-    const Color skin = Rgb(0xEDBB9A);
-    MeshBuilder mesh;
-    mesh.Sphere({0, 0.16f, -0.7f}, 0.15f, skin).RoundedBox({0, 0.1f, 0.18f}, {0.56f, 0.24f, 1.45f}, 0.11f, kTeal);
-    GameObject& body = *Hidden(Prop(name, table, mesh));
-    GameObject& target = Node("Problem", &body, partAt);
-    MakeInteractable(target, {}, Shape::Sphere(0.28f));
-    auto& surgery = body.AddComponent<Surgery>();
-    surgery.patientProblem = &target.AddComponent<PatientProblem>();
-    surgery.patientProblem->bodyPartType = part;
-    return surgery;
-}
-
-void BuildSurgery(Hospital& hospital, const nlohmann::json& entry) {
-    HospitalRoom& room = BuildRoom(hospital, entry, kSurgery, {6.7f, 0, -9.6f});
-    GameObject& table = AddBed(room, {5.9f, 0.14f, -7.5f}, 0, Rgb(0x7FD1AE), kSteel);
-    AddMonitorCart(room);
-    AddCupboards(room, {4.2f, 0, -11.6f}, 0);
-
-    MeshBuilder mesh;
-    mesh.Cylinder({0, kCeilingHeight, -kBedSetBack}, {0, 2.5f, -kBedSetBack}, 0.04f, kSteel)
-        .Cone({0, 2.3f, -kBedSetBack}, {0, 2.52f, -kBedSetBack}, 0.55f, 0.2f, kPaper);
-    Prop("Lamp", table, mesh);
-    Prop("LampGlow", table, mesh.Cylinder({0, 2.28f, -kBedSetBack}, {0, 2.3f, -kBedSetBack}, 0.46f, Rgb(0xFFFBE0)), {},
-         {}, Glowing());
-
-    GameObject& lying = room.layingCheckupPos->gameObject();
-    room.brainBody = &AddBody<BrainSurgery>("BrainBody", lying, PatientBodyParts::Head, {0, 0.16f, -0.7f});
-    room.brainBody->headcutting = &room.brainBody->gameObject().AddComponent<Headcutting>();
-    room.transplantBody =
-        &AddBody<TransplantSurgery>("TransplantBody", lying, PatientBodyParts::Body, {0, 0.16f, -0.3f});
-    room.transplantBody->startSurgery = &table.AddComponent<StartSurgery>();
 }
 
 void BuildPsychiatrist(Hospital& hospital, const nlohmann::json& entry) {
@@ -241,7 +204,7 @@ void BuildRooms(Hospital& hospital) {
                 BuildClinic(hospital, entry);
                 break;
             case RoomType::Surgery:
-                BuildSurgery(hospital, entry);
+                BuildTheatre(hospital, entry);
                 break;
             case RoomType::Psychiatrist:
                 BuildPsychiatrist(hospital, entry);
