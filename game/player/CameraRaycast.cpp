@@ -47,9 +47,9 @@ void CameraRaycast::Start() {
 }
 
 void CameraRaycast::Update() {
-    const auto hit =
-        Physics::Raycast(mainCamera->ScreenPointToRay(Application::screenSize() / 2), rayDistance, interactableLayer);
-    if (!hit) return OnNothing();
+    const Ray gaze = mainCamera->ScreenPointToRay(Application::screenSize() / 2);
+    const auto hit = Physics::Raycast(gaze, rayDistance, interactableLayer | wallLayer);
+    if (!hit || MaskOf(hit->collider->gameObject().layer) & wallLayer) return OnNothing();
     GameObject& object = hit->collider->gameObject();
     if (lastHighlightedObject == &object) return;
     lastHighlightedObject = &object;
@@ -87,6 +87,7 @@ void CameraRaycast::OnProblem(PatientProblem& part) {
     Patient* patient = part.patient;
     if (!patient || !patient->isWaitingForCheckup()) return;
     objectDetected = true;
+    patientDetected = patient;
     fovController->OnItemDetected(part);
     patient->ReadProblem();
     if (patient->roomRequired != RoomType::Psychiatrist)

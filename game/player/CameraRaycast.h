@@ -8,6 +8,7 @@ namespace game {
 
 class DialogueManager;
 class Fov_Controller;
+class Patient;
 class PatientProblem;
 
 /// The ray from the middle of the view. What it rests on decides which buttons the player is offered.
@@ -22,6 +23,8 @@ public:
     float rayDistance = 2;
     Ref<Camera> mainCamera;
     LayerMask interactableLayer = 0;
+    /// The ray ends at these, and has then found nothing.
+    LayerMask wallLayer = 0;
     /// The kind of room the player stands in; the door triggers write it.
     RoomType roomType = RoomType::None;
     Ref<Fov_Controller> fovController;
@@ -29,6 +32,8 @@ public:
     Ref<GameObject> lastHighlightedObject;
     /// The ray rests on the problem of a patient who waits for the check-up.
     bool objectDetected = false;
+    /// Whose problem that is.
+    Ref<Patient> patientDetected;
     Ref<DialogueManager> dialogueManager;
 
 private:

@@ -20,7 +20,6 @@ Vec2 MovementController::Input_Movement() const {
 }
 
 float MovementController::MovementVelocity() const {
-    if (const float keys = glm::length(Keyboard()); keys > kKeyboardDeadZone) return keys;
     const Vec3 velocity = m_CharacterController->velocity();
     return std::hypot(velocity.x, velocity.z);
 }

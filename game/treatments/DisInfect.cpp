@@ -25,7 +25,6 @@ void DisInfect::startSpraying() {
     Show(Particles);
     spraying = true;
     spraySound->Play();
-    // The can comes up first: this tick may already finish the wound and put it away again.
     PatientManager::Instance->docter->DisInfection();
     EventManager::OnDisinfect();
 }

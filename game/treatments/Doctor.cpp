@@ -152,7 +152,8 @@ void Doctor::Stroke(bool atTheTable, Action action) {
 }
 
 void Doctor::MoveHammer(bool isMove) {
-    isReady = isMove;
+    // A hammer that was put away while its button was held has nothing to strike with.
+    if (!std::exchange(isReady, isMove) && !isMove) return;
     if (isMove) {
         if (!std::exchange(once, true)) HammerAnimation();
     } else if (glm::distance(rightHand->localPosition(), end->localPosition()) < diff) {
@@ -178,17 +179,16 @@ void Doctor::Hit() {
     Record(tween::LocalRotate(*rightHand, final->localEulerAngles(), kStrikeSeconds));
     Record(tween::LocalMove(*rightHand, final->localPosition(), kStrikeSeconds)).OnComplete([this] {
         EventManager::OnOnHammerAnimComplete();
-        ResetHands(false);
         StopHammer();
     });
 }
 
 void Doctor::StopHammer() {
-    once = false;
+    once = isReady = false;
     Hide(UIManager::instance->procedureButton);
     // Not recorded: the ray loses the patient right after a hit, which would strand the arms half way back.
     tween::LocalMove(transform(), docterNormalPos, 0.1f).SetEase(Ease::Linear);
-    kMovement->ikActive = false;
+    ResetHands(false);
     Hide(hammer);
 }
 

@@ -5,9 +5,9 @@
 namespace game {
 
 void Fever::ExecuteStep() {
-    if (!PlayerLooks() || currentStep >= totalSteps) return;
+    if (!PlayerLooks()) return;
     Hide(UIManager::instance->procedureButton);
-    if (Awaits(kMedicine)) Show(UIManager::instance->tabletButton);
+    if (Awaits(kMedicine)) Offer(UIManager::instance->tabletButton);
 }
 
 void Fever::UseThermometer() {

@@ -22,17 +22,26 @@ void PutInHand(Transform& prop, const Transform& mouth) {
 
 }  // namespace
 
-Fever* FeverControls::Awaiting(Fever::Step step) {
+Fever* FeverControls::InView() {
     const CameraRaycast& ray = *CameraRaycast::instance;
-    if (!ray.objectDetected || !ray.lastHighlightedObject) return nullptr;
-    const auto* cures = ray.lastHighlightedObject->GetComponentInParent<MedicalProcedureManager>();
-    auto* fever = cures ? dynamic_cast<Fever*>(cures->currentSolution.get()) : nullptr;
+    if (!ray.objectDetected || !ray.patientDetected) return nullptr;
+    const auto& cures = *ray.patientDetected->gameObject().GetComponent<MedicalProcedureManager>();
+    return dynamic_cast<Fever*>(cures.currentSolution.get());
+}
+
+Fever* FeverControls::Awaiting(Fever::Step step) {
+    Fever* fever = InView();
     return fever && fever->Awaits(step) ? fever : nullptr;
 }
 
 void FeverControls::LateUpdate() {
     Show(thermometerButton, Awaiting(Fever::kThermometer) != nullptr);
-    if (!Awaiting(Fever::kMedicine)) Hide(UIManager::instance->tabletButton);
+    const Fever* fever = InView();
+    const bool wasReading = std::exchange(reading_, fever && fever->thermometer->activeSelf());
+    if (reading_)
+        PatientManager::Instance->toolTip->ShowDialogue("39.4 degrees. This calls for medicine.");
+    else if (wasReading)
+        PatientManager::Instance->toolTip->HideDialogue();
 }
 
 void FeverControls::UseThermometer() {
@@ -42,10 +51,7 @@ void FeverControls::UseThermometer() {
     MoveObject& props = *PatientManager::Instance->moveObject;
     PutInHand(*props.thermometer, MouthOf(*fever));
     props.MoveThermometer(MouthOf(*fever));
-    tween::DelayedCall(*fever, MoveObject::kThermometerSeconds, [fever] {
-        Show(fever->thermometer);
-        PatientManager::Instance->toolTip->ShowDialogue("39.4 degrees. This calls for medicine.");
-    });
+    tween::DelayedCall(*fever, MoveObject::kThermometerSeconds, [fever] { Show(fever->thermometer); });
 }
 
 void FeverControls::GiveMedicine() {

@@ -21,10 +21,14 @@ void Hammer::OnDisable() {
 void Hammer::ExecuteStep() {
     UIManager& ui = *UIManager::instance;
     isHolding = stepStarted = true;
-    if (!PlayerLooks()) return Hide(ui.hammerButton);
-    if (currentStep != 0) return;
+    if (!PlayerLooks() || currentStep != 0) return;
     Hide(ui.procedureButton);
-    if (!stopHammer) Show(ui.hammerButton);
+    if (!stopHammer) Offer(ui.hammerButton);
+}
+
+void Hammer::Withdraw(Button& button) {
+    Hide(&button);
+    PatientManager::Instance->docter->StopHammer();
 }
 
 void Hammer::HammerAnimationComplete() {
@@ -51,7 +55,6 @@ void Hammer::HammerAnimationComplete() {
         body.AddImpulse({2, 0, 1});
         stopHammer = true;
         patient->targetBodyPart->DisableCollider();
-        Hide(UIManager::instance->hammerButton);
         Invoke("OnProcedureComplete", 1.5f);
     }
     OnStepComplete();
@@ -59,7 +62,6 @@ void Hammer::HammerAnimationComplete() {
 
 void Hammer::OnProcedureComplete() {
     patient->targetBodyPart->DisableCollider();
-    PatientManager::Instance->docter->StopHammer();
     MedicalProcedure::OnProcedureComplete();
     StandAndCheer([this] { stopHammer = false; });
 }

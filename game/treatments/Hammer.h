@@ -19,6 +19,8 @@ public:
     bool stopHammer = false;
 
 private:
+    void Withdraw(Button& button) override;
+
     Token hit_ = 0;
     bool struck_ = false;
 };

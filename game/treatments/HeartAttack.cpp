@@ -10,9 +10,9 @@ void HeartAttack::Start() {
 }
 
 void HeartAttack::ExecuteStep() {
-    const bool offered = PlayerLooks() && currentStep < totalSteps;
-    Show(UIManager::instance->defibrilationButton, offered);
-    if (offered) Hide(UIManager::instance->procedureButton);
+    if (!PlayerLooks()) return;
+    Hide(UIManager::instance->procedureButton);
+    if (currentStep < totalSteps) Offer(UIManager::instance->defibrilationButton);
 }
 
 void HeartAttack::AttackSolution() {

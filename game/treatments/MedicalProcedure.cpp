@@ -23,12 +23,20 @@ bool MedicalProcedure::GateOpen() const {
     return PatientWaits() && CameraRaycast::instance->roomType == patient->roomRequired;
 }
 
-bool MedicalProcedure::PlayerLooks() {
-    return CameraRaycast::instance->objectDetected;
+bool MedicalProcedure::PlayerLooks() const {
+    const CameraRaycast& ray = *CameraRaycast::instance;
+    return ray.objectDetected && ray.patientDetected == patient;
+}
+
+void MedicalProcedure::Offer(Button* button) {
+    offered_ = button;
+    Show(button);
 }
 
 void MedicalProcedure::Update() {
+    Button* before = std::exchange(offered_, nullptr);
     if (GateOpen()) ExecuteStep();
+    if (before && before != offered_) Withdraw(*before);
 }
 
 void MedicalProcedure::NextStep() {

@@ -43,9 +43,17 @@ protected:
 
     bool PatientWaits() const { return patient && patient->isWaitingForCheckup(); }
     bool GateOpen() const;
-    static bool PlayerLooks();
+    /// At this patient's problem, not at that of one next door.
+    bool PlayerLooks() const;
+    /// For ExecuteStep: shows the step's button. It is withdrawn in the first frame that does not offer it again.
+    void Offer(Button* button);
+    /// Hides the button; a cure also puts away the instrument that went with it.
+    virtual void Withdraw(Button& button) { Hide(&button); }
     /// Stands the patient up and cheers; `then` runs with the cheer.
     void StandAndCheer(std::function<void()> then = {});
+
+private:
+    Ref<Button> offered_;
 };
 
 }  // namespace game

@@ -29,38 +29,32 @@ void StitchesProcedure::OnDisable() {
 
 void StitchesProcedure::Update() {
     MedicalProcedure::Update();
-    if (sprayInHand_ && !(GateOpen() && PlayerLooks())) PutSprayAway();
     if (CameraRaycast::instance->roomType == RoomType::Clinic && isStitching && !isStitchingComlete) PerformStitching();
 }
 
 void StitchesProcedure::ExecuteStep() {
     UIManager& ui = *UIManager::instance;
     isHolding = stepStarted = true;
-    if (!PlayerLooks()) {
-        for (Button* button : {ui.SprayDisinfectButton, ui.stitchesButton, ui.procedureButton, ui.interactButton})
-            Hide(button);
-    } else if (currentStep == kDisinfect) {
-        Hide(ui.procedureButton);
-        Hide(ui.interactButton);
+    if (!PlayerLooks()) return;
+    Hide(ui.procedureButton);
+    Hide(ui.interactButton);
+    if (currentStep == kDisinfect) {
         PatientManager::Instance->DisInfectSpray->EquipSpray();
-        sprayInHand_ = true;
+        Offer(ui.SprayDisinfectButton);
         currentBlendShape = 0;
     } else if (currentStep == kStitch) {
-        PutSprayAway();
         ui.interactionOff = true;
-        Hide(ui.interactButton);
         if (!buttonsBound_) AssignEventTrigger();
-        Show(ui.stitchesButton);
+        Offer(ui.stitchesButton);
     } else if (currentStep == kBandage && !processDataComplete) {
-        Hide(ui.stitchesButton);
         PatientManager::Instance->docter->OffNeedleAnimation();
-        Show(ui.bandageButton);
+        Offer(ui.bandageButton);
     }
 }
 
-void StitchesProcedure::PutSprayAway() {
-    sprayInHand_ = false;
-    PatientManager::Instance->DisInfectSpray->UnEquipSpray();
+void StitchesProcedure::Withdraw(Button& button) {
+    Hide(&button);
+    if (&button == UIManager::instance->SprayDisinfectButton) PatientManager::Instance->DisInfectSpray->UnEquipSpray();
 }
 
 void StitchesProcedure::AssignEventTrigger() {
@@ -79,9 +73,7 @@ void StitchesProcedure::DisInfect() {
     if (infection > 0) return;
 
     infection = 0;
-    PutSprayAway();
     UIManager::instance->interactionOff = false;
-    Show(UIManager::instance->stitchesButton);
     patient->targetBodyPart->DisableEmission();
     OnStepComplete();
     NextStep();
@@ -132,7 +124,6 @@ Routine StitchesProcedure::FinishAfterBandage(Ref<StitchesProcedure> self) {
 
 void StitchesProcedure::Complete() {
     if (!PatientWaits()) return;
-    Hide(UIManager::instance->bandageButton);
     UIManager::instance->interactionOff = false;
     patient->CheckupComplete(kRoomFreeDelay);
 }

@@ -48,12 +48,11 @@ public:
 private:
     static Routine FinishAfterBandage(Ref<StitchesProcedure> self);
     void SetStitching(bool stitching);
-    void PutSprayAway();
+    void Withdraw(Button& button) override;
 
     Token sprayed_ = 0;
     Token stitchesStarted_ = 0;
     bool buttonsBound_ = false;
-    bool sprayInHand_ = false;
 };
 
 }  // namespace game

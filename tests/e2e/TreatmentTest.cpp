@@ -13,6 +13,9 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 struct Treating : HospitalTest {
     Treating() {
         OpenQuiet();
@@ -51,6 +54,13 @@ struct Treating : HospitalTest {
         return patient;
     }
     void LookAway() { LookAt(ui().FpsCam->transform().position() + kForward); }
+    /// The action buttons on the screen.
+    static std::vector<std::string> Offered() {
+        std::vector<std::string> names;
+        for (const Transform* button : Named("Actions").transform().children())
+            if (Visible(button->gameObject().name)) names.push_back(button->gameObject().name);
+        return names;
+    }
     void Mark() { marked_ = Time::time(); }
     /// Waits for the condition and returns the seconds since Mark.
     double When(const std::function<bool()>& condition) {
@@ -63,8 +73,7 @@ struct Treating : HospitalTest {
         EXPECT_NEAR(When([&] { return !patient; }), at + leaves, 2 * kSlack);
         EXPECT_EQ(Prefs::GetInt("Clinic0_Health"), 2);
         EXPECT_EQ(announced, 1);
-        for (const Button* button : ui().AllActionButtons)
-            EXPECT_FALSE(Visible(button->gameObject().name)) << button->gameObject().name;
+        EXPECT_THAT(Offered(), IsEmpty());
     }
 
     int announced = 0;
@@ -239,6 +248,71 @@ TEST_F(Treating, TreatingOneCutDoesNotSkipAnothersSteps) {
     Wait(4);
     EXPECT_EQ(cure.currentStep, StitchesProcedure::kStitch);
     EXPECT_TRUE(first->isWaitingForCheckup());
+}
+
+TEST_F(Treating, OnlyThePatientInViewIsOfferedACureAndNoButtonFollowsThePlayer) {
+    const Ref<Patient> stuck = Admit("ItemStuck.Body.Kofi", Clinic(0)), fever = Admit("Fever.Head.Ada", Clinic(1));
+    Approach(*stuck);
+    EXPECT_THAT(Offered(), ElementsAre("hammerButton"));
+    Approach(*fever);
+    EXPECT_THAT(Offered(), ElementsAre("thermometerButton"));
+    Tap("thermometerButton");
+    WaitFor([] { return Visible("ToolTip") && Visible("tabletButton"); }, 3.1f);
+    EventManager::OnOnHammerAnimComplete();
+
+    WalkTo(counter().transform().position() - kForward * 1.4f);
+    LookAt(counter().transform().position() + kUp * 1.3f);
+    EXPECT_THAT(Offered(), ElementsAre("interactButton"));
+    EXPECT_FALSE(Visible("ToolTip"));
+}
+
+TEST_F(Treating, ACutLeftHalfDoneHindersNoOtherCure) {
+    const Ref<Patient> first = Admit("Cut.LeftHand.Otto", Clinic(0));
+    Approach(*first);
+    Hold("SprayDisinfectButton", 5.1f);
+    Approach(*Admit("Cut.RightLeg.Ravi", Clinic(1)));
+    Press("SprayDisinfectButton");
+    Wait(1);
+    EXPECT_TRUE(doctor().kMovement->ikActive && doctor().spray->activeSelf());
+    WaitFor([] { return Offered() == std::vector<std::string>{"stitchesButton"}; }, 4.1f);
+    Release();
+    Hold("stitchesButton", 4.1f);
+    EXPECT_THAT(Offered(), ElementsAre("bandageButton"));
+
+    Teleport({0, -3.8f});
+    LookAt(counter().transform().position() + kUp * 1.3f);
+    EXPECT_THAT(Offered(), ElementsAre("interactButton"));
+}
+
+TEST_F(Treating, AHammerLetGoWhileLookingAwayIsPutDownAndComesUpAgain) {
+    const Ref<Patient> patient = Admit("ItemStuck.Body.Kofi");
+    for (const float held : {0.1f, 0.8f}) {
+        Approach(*patient);
+        Press("hammerButton");
+        Wait(held);
+        EXPECT_TRUE(doctor().kMovement->ikActive && doctor().hammer->activeSelf());
+        LookAway();
+        Release();
+        Wait(0.5f);
+        EXPECT_FALSE(doctor().kMovement->ikActive || doctor().hammer->activeSelf());
+    }
+    Approach(*patient);
+    Hold("hammerButton", 0.8f);
+    EXPECT_TRUE(doctor().kMovement->ikActive);
+    WaitFor([&] { return TimesPlayed("hit") == 1; }, 0.3f);
+}
+
+TEST_F(Treating, AHeartPatientWhoIsGettingUpIsOfferedNothing) {
+    const Ref<Patient> patient = Admit("HeartAttack.Body.Walt");
+    Approach(*patient);
+    for (const float pause : {1.6f, 1.6f, 2.f}) {
+        Tap("defibrilationButton");
+        Wait(pause);
+    }
+    LookAway();
+    LookAt(patient->targetBodyPart->gameObject().GetComponent<Collider>()->worldCenter());
+    ASSERT_TRUE(ray().objectDetected);
+    EXPECT_THAT(Offered(), IsEmpty());
 }
 
 TEST_F(Treating, LookingAwayDuringAShockCancelsIt) {

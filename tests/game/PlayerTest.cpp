@@ -86,6 +86,28 @@ TEST_F(InteractionRay, LookingAtNothingHidesTheButtonsAndPutsTheToolAway) {
     }
 }
 
+TEST_F(InteractionRay, WallsAndShutDoorsStopItButFurnitureDoesNot) {
+    const struct {
+        const char* between;
+        Vec2 player;
+        Vec3 thing;
+        bool found;
+    } cases[] = {{"the clinic's back wall", {-9.3f, -12.5f}, {-9.3f, 1.5f, -11.5f}, false},
+                 {"a window", {-4, 9.5f}, {-4, 1.5f, 8.4f}, false},
+                 {"the door of a room for sale", {-3, -5.4f}, {-3, 1.5f, -6.6f}, false},
+                 {"a hoarding", {-11.4f, 1}, {-12.6f, 1.5f, 1}, false},
+                 {"an open doorway", {-8, -5.4f}, {-8, 1.5f, -6.6f}, true},
+                 {"a bed", {-8.6f, -10.1f}, {-8.6f, 0.2f, -10.9f}, true}};
+    for (const auto& c : cases) {
+        Teleport(c.player);
+        GameObject& thing = PutInView("thing");
+        thing.transform().SetPosition(c.thing + kUp * kFloorLevel);
+        LookAt(thing.transform().position());
+        EXPECT_EQ(ray().lastHighlightedObject == &thing, c.found) << c.between;
+        Destroy(&thing);
+    }
+}
+
 TEST_F(InteractionRay, TheDoorsToggleButStayOpenForPatients) {
     Wait(1);
     EXPECT_EQ(gym().DoorLeft->transform().localPosition().x, 0.7f);
@@ -260,6 +282,31 @@ TEST_F(Moving, KeysAndButtonsJumpSprintAndCrouchAlike) {
         Wait(1);
     }
     EXPECT_EQ(TimesPlayed("jump"), 2);
+}
+
+TEST_F(Moving, TheKeysMakeAFootstepAMetreAsTheJoystickDoes) {
+    Teleport({-7, -4});
+    player().SetRotation({});
+    SetKey(Key::W, true);
+    WaitFor([] { return player().position().z > 6; });
+    EXPECT_NEAR(TimesPlayed("footstep0") + TimesPlayed("footstep1") + TimesPlayed("footstep2"), 10, 1);
+}
+
+TEST_F(Moving, TheCrouchButtonGoesByTheStanceAndAQuickKeyCounts) {
+    const auto tapQuickly = [&](Key key) {
+        Input::PushKey(key, true);
+        Input::PushKey(key, false);
+        Wait(0.5f);
+    };
+    for (int round = 0; round < 2; ++round) {
+        Tap("CrouchButton");
+        Wait(0.5f);
+        EXPECT_LT(eyeHeight(), 1.1);
+        tapQuickly(Key::C);
+        EXPECT_GT(eyeHeight(), 1.6);
+    }
+    tapQuickly(Key::Space);
+    EXPECT_EQ(TimesPlayed("jump"), 1);
 }
 
 TEST_F(Moving, StandingUpIsRefusedUnderALowCeilingOnAnyFloor) {

@@ -15,10 +15,14 @@ inline constexpr float kCeilingHeight = 3.4f;
 inline constexpr float kWallThickness = 0.2f;
 inline constexpr float kDoorHeight = 2.3f;
 
-/// The only layer the interaction ray sees.
+/// What the interaction ray can find.
 inline constexpr int kInteractableLayer = 8;
 /// Things that fall, but never block the player.
 inline constexpr int kDebrisLayer = 9;
+/// Walls and shut doors. Unlike furniture, they stop the interaction ray too.
+inline constexpr int kWallLayer = 10;
+/// Everything that blocks the way.
+inline constexpr LayerMask kSolidLayers = MaskOf(0) | MaskOf(kWallLayer);
 
 namespace palette {
 inline const Color kPaper = Rgb(0xF7F9FA);

@@ -54,11 +54,13 @@ void BuildMoveButtons(GameObject& controls, MovementController& movement) {
     MobileButton& sprint = add("Sprint", 114, Mode::PressAndRelease);
     drive(movement.Input_Sprint, sprint.m_OnButtonPressed, sprint.m_OnButtonReleased);
     MobileButton& crouch = add("Crouch", 24, Mode::Toggle);
-    drive(movement.Input_Crouch, crouch.m_OnToggleOn, crouch.m_OnToggleOff);
+    // The key and a low ceiling change the stance too, so each press goes by the stance and not by the last press.
+    for (Event<>* press : {&crouch.m_OnToggleOn, &crouch.m_OnToggleOff})
+        press->AddPersistent([&movement] { movement.Input_Crouch = !movement.Input_Crouch; });
 }
 
 MovementController& AddMovement(GameObject& body) {
-    body.AddComponent<CharacterController>(0.3f, kBodyHeight).blockedBy = MaskOf(0);
+    body.AddComponent<CharacterController>(0.3f, kBodyHeight).blockedBy = kSolidLayers;
     body.AddComponent<AudioSource>().SetVolume(0.5f);
     body.AddComponent<nonMobileInput>();
     auto& movement = body.AddComponent<MovementController>();
@@ -121,6 +123,7 @@ void BuildPlayer(Hospital& hospital) {
     auto& ray = body.AddComponent<CameraRaycast>();
     ray.mainCamera = ui.FpsCam;
     ray.interactableLayer = MaskOf(kInteractableLayer);
+    ray.wallLayer = MaskOf(kWallLayer);
     ray.fovController = &eyes.AddComponent<Fov_Controller>();
     ray.fovController->mainCamera = ui.FpsCam;
     for (const auto& [problem, degrees] : hospital.tuning.at("problemZoom").items())

@@ -40,7 +40,8 @@ void Wall(Hospital& hospital, Axis axis, float across, float from, float to,
         slab(start, end, 0.92f, 1, kTeal, 0.05f);
     };
     const auto block = [&](float start, float end) {
-        Obstacle(wall, {(start + end) / 2, kCeilingHeight / 2, 0}, {end - start, kCeilingHeight, kWallThickness});
+        const Vec3 size{end - start, kCeilingHeight, kWallThickness};
+        Obstacle(wall, {(start + end) / 2, kCeilingHeight / 2, 0}, size).gameObject().layer = kWallLayer;
     };
     const auto solid = [&](float start, float end) {
         dado(start, end);
@@ -174,6 +175,7 @@ void BuildExit(Hospital& hospital) {
         mesh.Box({(static_cast<float>(i) + 0.5f) * kStrip - kExitWidth / 2, kDoorHeight / 2, i % 2 ? 0.01f : -0.01f},
                  {kStrip, kDoorHeight, 0.02f}, i % 2 ? Rgb(0xBFDDE8) : Rgb(0xA9CEDD));
     GameObject& curtain = Prop("ExitCurtain", hospital.site, mesh, {0, 0, kHall.min.y});
+    curtain.layer = kWallLayer;
     curtain.AddComponent<Collider>(Shape::Box({kExitWidth, kDoorHeight, 0.1f}, {0, kDoorHeight / 2, 0}));
     Sign(curtain, "EXIT", {0, 2.6f, 0.14f}, 0, {0.8f, 0.3f}, kGreen);
 }
@@ -187,6 +189,7 @@ GameObject* Hoarding(Hospital& hospital, const char* name, const char* text, Vec
     AddPadlock(mesh, {0, 1.3f, 0.1f});
     GameObject& wall = Prop(name, hospital.site, mesh, position, {0, yaw, 0});
     Sign(wall, text, {0, 2, 0.1f}, 0, {2.6f, 0.5f}, kSlate);
+    wall.layer = kWallLayer;
     wall.AddComponent<Collider>(Shape::Box({kWingOpening, 2.8f, kWallThickness}, {0, 1.4f, 0}));
     return &wall;
 }

@@ -24,6 +24,7 @@ void BuildDoorway(HospitalRoom& room, GameObject& parent, const Room& layout) {
         .Box({leafCenter.x, 0.15f, 0}, {1.36f, 0.26f, 0.07f}, kSteel);
     room.door = &doorway.AddComponent<RoomDoor>();
     room.door->_door = &Prop("Door", doorway, mesh, {kRoomDoorWidth / 2, 0, -0.08f}).transform();
+    doorway.layer = kWallLayer;
     room.door->_collider = &doorway.AddComponent<Collider>(
         Shape::Box({kRoomDoorWidth, kDoorHeight, kWallThickness}, {0, kDoorHeight / 2, 0}));
     // Where the leaf stands once it has swung into the room.
