@@ -150,6 +150,8 @@ private:
     void ShowOffer(const std::string& name, float price, bool withAdvert);
     /// Pays for a room or machine, or shows the toast and returns false.
     bool Buy(HospitalRoom& room, float price);
+
+    Tween resumeFade_;
 };
 
 }  // namespace game

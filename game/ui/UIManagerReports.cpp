@@ -17,6 +17,8 @@ std::string Dollars(float amount) {
 }  // namespace
 
 void UIManager::PauseGame() {
+    // The fade of a Resume just before would hide the panel while time stands still.
+    resumeFade_.Kill();
     Show(PausePanel);
     tween::Fade(*PausePanel->GetComponent<CanvasGroup>(), 1, kPauseFade).From(0.f).SetUnscaled();
     Hide(PlayerCanvas);
@@ -24,7 +26,8 @@ void UIManager::PauseGame() {
 }
 
 void UIManager::ResumeGame() {
-    tween::Fade(*PausePanel->GetComponent<CanvasGroup>(), 0, kPauseFade).SetUnscaled().OnComplete([this] {
+    resumeFade_.Kill();
+    resumeFade_ = tween::Fade(*PausePanel->GetComponent<CanvasGroup>(), 0, kPauseFade).SetUnscaled().OnComplete([this] {
         Hide(PausePanel);
     });
     Show(PlayerCanvas);

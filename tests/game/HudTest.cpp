@@ -84,6 +84,16 @@ TEST_F(Hud, TheMusicSliderSetsMusicAndAmbience) {
     EXPECT_EQ(Prefs::GetFloat("musicVolume", 1), 0);
 }
 
+TEST_F(Hud, PausingRightAfterResumingKeepsThePanelUp) {
+    OpenQuiet();
+    Tap("pauseButton");
+    Wait(0.4f);
+    Tap("Resume");
+    ui().PauseGame();
+    Wait(1);
+    EXPECT_TRUE(Visible("Resume"));
+}
+
 TEST_F(Hud, TheCounterSaysOneLineAtATimeAndIgnoresAnEmptyOne) {
     OpenQuiet();
     const std::string line = sfx().PlayRandomCounterSounds();
