@@ -3,10 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
 
 #include "game/scenes/kit/VoiceFile.h"
 #include "tools/Synth.h"
@@ -105,11 +109,26 @@ void RunOrThrow(std::vector<std::string> command) {
         throw std::runtime_error(command.front() + " failed on \"" + command.back() + '"');
 }
 
+/// Runs the commands on every core.
+void RunAll(const std::vector<std::vector<std::string>>& commands) {
+    std::atomic<size_t> next = 0;
+    std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (auto& worker : workers)
+        worker = std::async(std::launch::async, [&] {
+            for (size_t i = next++; i < commands.size(); i = next++) RunOrThrow(commands[i]);
+        });
+    for (auto& worker : workers) worker.get();
+}
+
 void MakeVoices(const std::string& espeak, const fs::path& assets) {
     const auto script = nlohmann::json::parse(std::ifstream(assets / "voices.json"));
+    std::vector<std::vector<std::string>> commands;
+    std::set<fs::path> files;
     const auto say = [&](const std::string& speaker, const std::string& line) {
-        RunOrThrow({espeak, "-z", "-s", "165", "-a", "80", "-v", script.at("voices").at(speaker), "-w",
-                    assets / game::VoiceFile(speaker, line), "--", line});
+        const fs::path file = assets / game::VoiceFile(speaker, line);
+        if (!files.insert(file).second) return;
+        commands.push_back(
+            {espeak, "-z", "-s", "165", "-a", "80", "-v", script.at("voices").at(speaker), "-w", file, "--", line});
     };
 
     for (const auto& group : script.at("counter"))
@@ -122,6 +141,14 @@ void MakeVoices(const std::string& espeak, const fs::path& assets) {
             for (const auto& problem : pool.at("problems"))
                 if (problem.contains("text")) say(speaker, problem.at("text"));
     }
+    for (const auto& conversation : nlohmann::json::parse(std::ifstream(assets / "conversations.json"))) {
+        for (const auto& node : conversation) {
+            for (const char* speaker : {"male", "female"}) say(speaker, node.at("line"));
+            for (const auto& option : node.value("options", nlohmann::json::array()))
+                say("doctor", option.value("text", option.at("choice")));
+        }
+    }
+    RunAll(commands);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 namespace eng {
 namespace {
 
+constexpr size_t kSampleBudget = 12 << 20;
+
 int MixerVolume(float volume) {
     return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
@@ -31,7 +33,20 @@ MixerBackend::~MixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerBackend::DropIdleChunks() {
+    size_t bytes = 0;
+    for (const auto& [file, chunk] : chunks_) bytes += chunk ? chunk->alen : 0;
+    if (bytes <= kSampleBudget) return;
+    std::erase_if(chunks_, [](const auto& entry) {
+        for (int channel = 0; channel < kChannels; ++channel)
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second) return false;
+        Mix_FreeChunk(entry.second);
+        return true;
+    });
+}
+
 AudioBackend::Voice MixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    if (!chunks_.contains(clip.file)) DropIdleChunks();
     const auto [entry, isNew] = chunks_.try_emplace(clip.file);
     if (isNew && !(entry->second = Mix_LoadWAV(clip.file.c_str())))
         Log::Warning("cannot play {}: {}", clip.name, Mix_GetError());

@@ -24,6 +24,8 @@ private:
     static constexpr int kChannels = 32;
 
     MixerBackend() = default;
+    /// Keeps the samples in memory within a budget; a clip that was dropped is read again when it next plays.
+    void DropIdleChunks();
 
     std::map<std::filesystem::path, Mix_Chunk*> chunks_;
     std::array<Voice, kChannels> voices_{};  // the latest voice on each channel

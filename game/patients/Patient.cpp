@@ -67,8 +67,7 @@ bool Patient::ChooseProblem() {
     if (!part || !problemsData || problemsData->problems.empty()) return false;
 
     if (psychiatric) {
-        phycoData = problemsData->problems.front().psychiatristData;
-        part->problem = {RoomType::Psychiatrist, nullptr, phycoData};
+        part->problem = {RoomType::Psychiatrist, nullptr};
         Show(part);
     } else {
         std::vector<Problem> candidates;

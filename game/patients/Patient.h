@@ -98,7 +98,6 @@ public:
     std::vector<ClipPtr> thanksAudioClips;
     std::shared_ptr<const ProblemsPool> problemsData;
     Problem NonPhycoData;
-    std::shared_ptr<const DialogueNode> phycoData;
     bool isMale = true;
     /// For the body that stands in for it on the operating table.
     Color skinColor = kWhite, hairColor = kWhite;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-struct DialogueNode;
-
 /// How a problem shows, and what the patient says about it.
 struct ProblemData {
     PatientBodyParts bodyParts = PatientBodyParts::None;
@@ -18,8 +16,6 @@ struct ProblemData {
 struct Problem {
     RoomType room = RoomType::Clinic;
     std::shared_ptr<const ProblemData> problemData;
-    /// The conversation root of a psychiatric problem.
-    std::shared_ptr<const DialogueNode> psychiatristData;
 };
 
 struct ProblemsPool {

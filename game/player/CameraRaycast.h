@@ -15,12 +15,13 @@ class PatientProblem;
 class CameraRaycast final : public Component {
 public:
     static inline Ref<CameraRaycast> instance;
+    static constexpr float kNormalReach = 2;
 
     void Awake() override { instance = this; }
     void Start() override;
     void Update() override;
 
-    float rayDistance = 2;
+    float rayDistance = kNormalReach;
     Ref<Camera> mainCamera;
     LayerMask interactableLayer = 0;
     /// The ray ends at these, and has then found nothing.

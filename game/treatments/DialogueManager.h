@@ -1,29 +1,48 @@
 #pragma once
 
 #include "game/patients/Patient.h"
-#include "game/treatments/DialogueUI.h"
-#include "game/ui/UIManager.h"
+#include "game/treatments/DialogueNode.h"
 
 namespace game {
 
-/// One line of a psychiatric patient.
-struct DialogueNode {
-    std::string dialogueText;
-};
-
-/// A psychiatric patient's conversation. So far it gets no further than the opening line.
+/// A psychiatric patient's cure: voiced lines and the doctor's replies, until the patient gets up from the couch.
 class DialogueManager final : public Component {
 public:
-    void StartDialogue() {
-        if (std::exchange(isStart, true)) return;
-        if (startingNode) UIManager::instance->dialogueUI->dialogueText->text = startingNode->dialogueText;
-        patient->StartPsychatrist();
-    }
-    void DialogueOn(bool on) { Show(UIManager::instance->dialogueUI, on); }
+    DialogueManager();
 
-    Ref<Patient> patient;
-    std::shared_ptr<const DialogueNode> startingNode;
+    /// Only the first call does anything.
+    void StartDialogue();
+    /// Shows or hides the panel; the voices go on either way.
+    void DialogueOn(bool on);
+    void SelectOption(size_t index);
+    void ResetDialogueBox();
+
+    void Start() override;
+    void Update() override;
+
+    DialogueNodePtr startingNode;
     bool isStart = false;
+    Ref<Patient> patient;
+    Event<> onDialogueEnded;
+    /// None once the conversation is over.
+    DialogueNodePtr currentNode;
+    std::string currentString;
+    /// The typing.
+    Coroutine runningRoutine;
+    bool isSpeaking = false;
+    /// A line is under way, or about to be.
+    bool buttonNotAvailable = false;
+
+private:
+    void UpdateDialogueUI();
+    Routine PatientVoice();
+    Routine DoctorVoice(DoctorOption option);
+    /// Voices and types a line; one without a recording is typed at reading pace.
+    Routine Speak(std::string text, Recording recording);
+    Routine ReadText(std::string text, float duration);
+    void OfferReplies();
+    void EndDialogue();
+    void ChatEnd();
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/treatments/MedicalProcedureManager.h"
 
 #include "game/patients/PatientManager.h"
-#include "game/treatments/DialogueManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -16,7 +15,6 @@ void MedicalProcedureManager::Start() {
     const PatientManager& catalogue = *PatientManager::Instance;
     if (patient->roomRequired == RoomType::Psychiatrist) {
         if (!catalogue.allMedicalProcedures.empty()) currentProcedure = &catalogue.allMedicalProcedures.front();
-        patient->dialogueManager->startingNode = patient->phycoData;
     } else {
         currentProcedure = catalogue.GetRequiredProcedure(patient->NonPhycoData.problemData->problem);
     }

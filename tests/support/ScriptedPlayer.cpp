@@ -34,8 +34,11 @@ void ScriptedPlayer::Treat(const Ref<Patient>& patient) {
         {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};
     WalkTo(patient->allottedRoom->pos->position() + kForward);
     Until([&] { return patient->isWaitingForCheckup(); });
-    Wait(patient->problemsRequired == MedicalProblems::HeartAttack ? 1.4f : 0.4f);
+    const bool lies =
+        patient->roomRequired != RoomType::Clinic || patient->problemsRequired == MedicalProblems::HeartAttack;
+    Wait(lies ? 1.4f : 0.4f);
     Approach(*patient);
+    if (patient->roomRequired == RoomType::Psychiatrist) return Converse(patient);
     Until([&] {
         for (const auto& [button, seconds] : holds)
             if (Visible(button)) Hold(button, seconds);

@@ -36,6 +36,12 @@ protected:
     void EnterSurgeryMode();
     /// Steps back and waits until the camera has returned.
     void LeaveSurgeryMode();
+
+    // At the couch: ScriptedPlayerCouch.cpp.
+    /// Whether the first (0) or second (1) reply can be tapped.
+    static bool ReplyOffered(int index);
+    /// Answers the patient being looked at until it gets up, with the preferred reply where there is a choice.
+    void Converse(const Ref<Patient>& patient, int preferred = 0);
 };
 
 }  // namespace game

@@ -46,6 +46,7 @@ void BuildRooms(Hospital& hospital);
 void BuildMachines(Hospital& hospital);
 void BuildHud(Hospital& hospital);
 void BuildHudPanels(Hospital& hospital);
+void BuildConversations(Hospital& hospital);
 void BuildReception(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);

@@ -1,6 +1,5 @@
 #include "engine/platform/Assets.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/treatments/DialogueManager.h"
 
 namespace game {
 namespace {
@@ -15,9 +14,7 @@ Problem ReadProblem(RoomType room, const nlohmann::json& entry) {
         data.maleAudio = LoadLines("male", {data.problemText});
         data.femaleAudio = LoadLines("female", {data.problemText});
     }
-    const auto opening =
-        entry.contains("opening") ? std::make_shared<DialogueNode>(entry.at("opening").get<std::string>()) : nullptr;
-    return {room, std::make_shared<ProblemData>(std::move(data)), opening};
+    return {room, std::make_shared<ProblemData>(std::move(data))};
 }
 
 }  // namespace

@@ -61,9 +61,9 @@ void BuildHospitalScene(const LaunchOptions& options) {
     hospital.levels.developerKeys = options.developer;
     AddSupportingManagers(tuning);
 
-    for (const auto build :
-         {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines, BuildHud, BuildHudPanels,
-          BuildReception, BuildPlayer, BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+    for (const auto build : {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines,
+                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildPlayer, BuildDoctor,
+                             BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
         build(hospital);
 }
 

@@ -211,7 +211,7 @@ void AddInverseKinematics(GameObject& root, const Figure& figure, const Blueprin
     } else if (blueprint.problem == MedicalProblems::Cut && blueprint.bodyPart == PatientBodyParts::LeftHand) {
         ik.rightHandTarget = &Node("CradlingTheArm", &figure[kChest], {-0.11f, 0.03f, 0.17f}, {0, 0, -80}).transform();
     } else if (blueprint.problem == MedicalProblems::Phycaitrist) {
-        ik.lookAtTarget = Point("Gaze", Node("AboveTheCouch", &root, {0.9f, 0.9f, 0}), {});
+        ik.lookAtTarget = Point("Gaze", Node("BesideTheCouch", &root, {-0.9f, 0.9f, 0.3f}), {});
     }
 }
 

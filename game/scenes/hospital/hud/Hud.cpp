@@ -2,7 +2,6 @@
 #include "engine/ui/GridLayout.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/kit/Widgets.h"
-#include "game/treatments/DialogueUI.h"
 #include "game/treatments/FeverControls.h"
 #include "game/treatments/ToolTip.h"
 #include "game/ui/FadeAway.h"
@@ -164,9 +163,6 @@ void BuildMessages(Hospital& hospital, GameObject& canvas) {
     hospital.patients.toolTip = &tip.AddComponent<ToolTip>();
     hospital.patients.toolTip->dialogueText =
         &Label("ToolTipText", tip, {kMiddle, {}, {450, 52}}, "", 19, kWhite, Align::Left);
-    GameObject& talk = *Hidden(Card("DialogueUI", canvas, {kBottom, {0, 90}, {620, 90}}));
-    ui.dialogueUI = &talk.AddComponent<DialogueUI>();
-    ui.dialogueUI->dialogueText = &Label("DialogueText", talk, {kMiddle, {}, {580, 90}}, "", 20);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/RoomPurchase.h"
 #include "game/core/RoomTutorial.h"
 #include "game/core/SignBoard.h"
+#include "game/patients/PsychiatristCollider.h"
 
 namespace game {
 namespace {
@@ -176,7 +177,11 @@ void BuildClinic(Hospital& hospital, const nlohmann::json& entry) {
 
 void BuildPsychiatrist(Hospital& hospital, const nlohmann::json& entry) {
     HospitalRoom& room = BuildRoom(hospital, entry, kPsychiatrist, {8.3f, 0, -11.6f});
-    AddBed(room, {11, 0, -9}, 270, Rgb(0x9C4F63), kDarkWood);
+    GameObject& couch = AddBed(room, {11, 0, -9}, 270, Rgb(0x9C4F63), kDarkWood);
+    GameObject& earshot = Node("Earshot", &couch, {-0.4f, 1, 0.8f});
+    earshot.layer = kIgnoreRaycastLayer;
+    earshot.AddComponent<Collider>(Shape::Box({4, 2, 3.6f}), Collider::Mode::Trigger);
+    earshot.AddComponent<PsychiatristCollider>();
 
     MeshBuilder mesh;
     mesh.Box({0, 1, -0.1f}, {1.3f, 2, 0.3f}, kDarkWood);
@@ -191,7 +196,9 @@ void BuildPsychiatrist(Hospital& hospital, const nlohmann::json& entry) {
     mesh.RoundedBox({0, 0.25f, 0}, {0.8f, 0.45f, 0.8f}, 0.1f, kViolet)
         .RoundedBox({0, 0.7f, -0.33f}, {0.8f, 0.75f, 0.2f}, 0.09f, kViolet);
     for (const float x : {-0.4f, 0.4f}) mesh.RoundedBox({x, 0.42f, 0}, {0.16f, 0.5f, 0.8f}, 0.07f, kViolet);
-    Obstacle(Prop("Armchair", *room.Model, mesh, {10.2f, 0, -11.1f}, {0, 25, 0}), {0, 0.5f, 0}, {0.9f, 1, 0.8f});
+    GameObject& armchair = Prop("Armchair", *room.Model, mesh, {10.2f, 0, -11.1f}, {0, 25, 0});
+    Obstacle(armchair, {0, 0.5f, 0}, {0.9f, 1, 0.8f});
+    armchair.AddComponent<PsychiatryChair>();
     Prop("Rug", *room.Model, mesh.Cylinder({}, {0, 0.008f, 0}, 1.2f, Rgb(0xE9C98B)), {9.8f, 0, -9});
     PottedPlant(*room.Model, {11.8f, 0, -6.7f});
 }

@@ -1,0 +1,149 @@
+#include "game/treatments/DialogueManager.h"
+
+#include "game/core/GymManager.h"
+#include "game/player/CameraRaycast.h"
+#include "game/treatments/DialogueUI.h"
+#include "game/ui/SfxManager.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kBreath = 0.25f;
+constexpr float kAfterLine = 0.2f;
+constexpr float kBeforeEnd = 1;
+constexpr float kGettingUp = 1.25f;
+constexpr float kReadingSecondsPerCharacter = 0.06f;
+
+DialogueUI& Panel() {
+    return *UIManager::instance->dialogueUI;
+}
+
+}  // namespace
+
+DialogueManager::DialogueManager() {
+    RegisterInvokable("EndDialogue", &DialogueManager::EndDialogue);
+}
+
+void DialogueManager::Start() {
+    startingNode = currentNode = Panel().GetRandomDialogueNode();
+    onDialogueEnded.Add([this] { ChatEnd(); });
+}
+
+void DialogueManager::Update() {
+    // A line that ends brings the panel back, which must not follow the player through the hospital.
+    if (isStart && currentNode && CameraRaycast::instance->roomType != RoomType::Psychiatrist) Hide(Panel().parent);
+}
+
+void DialogueManager::StartDialogue() {
+    if (std::exchange(isStart, true)) return;
+    currentNode = startingNode;
+    UpdateDialogueUI();
+    patient->StartPsychatrist();
+}
+
+void DialogueManager::DialogueOn(bool on) {
+    if (on && (buttonNotAvailable || !currentNode)) return;
+    Panel().ButtonScale(on);
+    Show(Panel().parent, on);
+    Show(Panel().chatBox, on);
+}
+
+void DialogueManager::ResetDialogueBox() {
+    DialogueUI& panel = Panel();
+    StopCoroutine(runningRoutine);
+    for (Text* label : {panel.patientText, panel.button1Text, panel.button2Text}) label->text.clear();
+    for (Button* button : {panel.button1, panel.button2}) button->onClick.RemoveAllListeners();
+    panel.ButtonScale(false);
+}
+
+void DialogueManager::UpdateDialogueUI() {
+    ResetDialogueBox();
+    currentString = "Patient : " + currentNode->patientLine;
+    StartCoroutine(PatientVoice());
+}
+
+Routine DialogueManager::PatientVoice() {
+    const DialogueNode::Voices& voices = currentNode->patientAudio;
+    co_await Speak(currentString, patient->isMale ? voices.male : voices.female);
+    if (currentNode->options.empty())
+        Invoke("EndDialogue", kBeforeEnd);
+    else
+        OfferReplies();
+}
+
+void DialogueManager::OfferReplies() {
+    const auto offer = [this](size_t index, Button& button, Text& label) {
+        if (index >= currentNode->options.size()) return;
+        label.text = currentNode->options[index].choiceText;
+        button.onClick.Add(this, [this, index] { SelectOption(index); });
+    };
+    offer(0, *Panel().button1, *Panel().button1Text);
+    offer(1, *Panel().button2, *Panel().button2Text);
+    DialogueOn(true);
+}
+
+void DialogueManager::SelectOption(size_t index) {
+    Panel().ButtonScale(false);
+    if (!buttonNotAvailable && index < currentNode->options.size())
+        StartCoroutine(DoctorVoice(currentNode->options[index]));
+}
+
+Routine DialogueManager::DoctorVoice(DoctorOption option) {
+    co_await Speak("Doctor : " + option.Text, option.choiceAudio);
+    ResetDialogueBox();
+    if (!option.nextNode) {
+        Hide(Panel().chatBox);
+        Invoke("EndDialogue", kBeforeEnd);
+        co_return;
+    }
+    currentNode = option.nextNode;
+    co_await WaitForSeconds(kAfterLine);
+    UpdateDialogueUI();
+}
+
+Routine DialogueManager::Speak(std::string text, Recording recording) {
+    buttonNotAvailable = true;
+    co_await WaitForSeconds(kBreath);
+
+    DialogueUI& panel = Panel();
+    const ClipPtr clip = std::filesystem::exists(recording) ? AudioClip::Load(recording, text) : nullptr;
+    const float length = clip ? clip->length : static_cast<float>(text.size()) * kReadingSecondsPerCharacter;
+    panel.CollapseButtons();
+    Show(panel.chatBox);
+    if (CameraRaycast::instance->dialogueManager == this) Show(panel.parent);
+    panel.audioSource->clip = clip;
+    panel.audioSource->SetVolume(SfxManager::instance->audioSource->volume());
+    panel.audioSource->Play();
+    isSpeaking = true;
+    runningRoutine = StartCoroutine(ReadText(std::move(text), length * GymManager::instance->configs.dialogueSpeed));
+
+    co_await WaitForSeconds(length + kAfterLine);
+    isSpeaking = buttonNotAvailable = false;
+}
+
+Routine DialogueManager::ReadText(std::string text, float duration) {
+    // Counted from the clock, so that the letters keep up with the voice at any frame rate.
+    const double began = Time::time();
+    for (size_t typed = 0; typed < text.size();) {
+        const double part = duration > 0 ? (Time::time() - began) / duration : 1;
+        typed = static_cast<size_t>(part * static_cast<double>(text.size())) + 1;
+        Panel().patientText->text = text.substr(0, typed);
+        co_await NextFrame();
+    }
+}
+
+void DialogueManager::EndDialogue() {
+    ResetDialogueBox();
+    DialogueOn(false);
+    currentNode = nullptr;
+    onDialogueEnded.Invoke();
+}
+
+void DialogueManager::ChatEnd() {
+    if (!patient->isWaitingForCheckup()) return;
+    patient->StandFromLaying(true, -90);
+    tween::DelayedCall(*this, kGettingUp, [this] { patient->CheckupComplete(0); }).SetUnscaled();
+}
+
+}  // namespace game
