@@ -7,12 +7,14 @@
 #include "engine/platform/Localization.h"
 #include "game/scenes/PersistentServices.h"
 #include "game/scenes/hospital/HospitalScene.h"
+#include "game/ui/Language.h"
 
 namespace game {
 
 void Install(LaunchOptions options) {
     if (options.skipTutorial) Prefs::SetInt("MartTutorial", 1);
     Localization::Load(Assets::LoadJson("localization.json"));
+    Language::Choose(Language::Current());
     const auto addScene = [](const char* name, std::function<void()> build) {
         SceneManager::RegisterScene(name, [build = std::move(build)] {
             AddPersistentServices();

@@ -15,6 +15,7 @@ public:
 
     /// Replaces the table with {"term": {"language": "text"}}.
     static void Load(const nlohmann::json& table);
+    static const std::string& language() { return Get().language_; }
     static void SetLanguage(std::string language) { Get().language_ = std::move(language); }
     /// The term's text in the current language, else in the default one, else the term itself.
     static std::string Translate(const std::string& term);

@@ -85,4 +85,9 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
+std::string FirstCharacters(std::string_view text, size_t count) {
+    const auto startsOneTooMany = [&count](char byte) { return (byte & 0xC0) != 0x80 && count-- == 0; };
+    return {text.begin(), std::ranges::find_if(text, startsOneTooMany)};
+}
+
 }  // namespace eng

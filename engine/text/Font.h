@@ -44,5 +44,7 @@ private:
 
 /// Decodes UTF-8 leniently: stray bytes are dropped.
 std::u32string DecodeUtf8(std::string_view text);
+/// The first characters of a UTF-8 text, at most `count` of them.
+std::string FirstCharacters(std::string_view text, size_t count);
 
 }  // namespace eng

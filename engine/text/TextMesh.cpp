@@ -15,7 +15,8 @@ MeshPtr TextMesh::Geometry(const View& view) {
         drawn_ = text;
         const auto picture = std::make_shared<Texture>(view.font.RenderLine(text, {64, true}));
         sharedMaterial->texture = picture;
-        const Vec2 half = Vec2(picture->size) * (height_ / static_cast<float>(picture->size.y) / 2);
+        const Vec2 pixels(picture->size);
+        const Vec2 half = pixels * (std::min(height_ / pixels.y, maxWidth / pixels.x) / 2);
         mesh_->Clear();
         mesh_->AddQuad({-half, 0}, {-half.x, half.y, 0}, {half, 0}, {half.x, -half.y, 0}, kWhite);
     }

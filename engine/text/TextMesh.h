@@ -14,6 +14,8 @@ public:
     MeshPtr Geometry(const View& view) override;
 
     std::string text;
+    /// A wider line is drawn smaller.
+    float maxWidth = std::numeric_limits<float>::max();
 
 private:
     float height_;

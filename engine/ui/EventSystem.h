@@ -18,6 +18,7 @@ public:
     static bool IsPointerOverGameObject(int fingerId);
     /// The widget that took the latest press, if any did.
     static GameObject* selected() { return Get().selected_; }
+    static void Select(GameObject* widget) { Get().selected_ = widget; }
 
     /// Delivers this frame's touches.
     void Dispatch();

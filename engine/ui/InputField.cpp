@@ -4,25 +4,22 @@
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
-namespace {
 
-void DropLastCharacter(std::string& text) {
-    while (!text.empty() && (text.back() & 0xC0) == 0x80) text.pop_back();
-    if (!text.empty()) text.pop_back();
+void InputField::Activate() {
+    editing_ = true;
+    EventSystem::Select(&gameObject());
 }
-
-}  // namespace
 
 void InputField::Update() {
     if (editing_) Edit();
     if (label) label->text = editing_ ? text + "|" : text;
+    if (placeholder) placeholder->SetActive(text.empty());
 }
 
 void InputField::Edit() {
     std::string edited = text;
-    if (Input::GetKeyDown(Key::Backspace)) DropLastCharacter(edited);
-    edited += Input::typedText();
-    while (DecodeUtf8(edited).size() > characterLimit) DropLastCharacter(edited);
+    if (Input::GetKeyDown(Key::Backspace) && !text.empty()) edited = FirstCharacters(text, DecodeUtf8(text).size() - 1);
+    edited = FirstCharacters(edited + Input::typedText(), characterLimit);
     if (edited != text) onValueChanged.Invoke(text = edited);
 
     if (Input::GetKeyDown(Key::Return) || EventSystem::selected() != &gameObject()) {

@@ -17,7 +17,14 @@ public:
     std::string term;
 
 private:
-    void Refresh() { gameObject().GetComponent<Text>()->text = Localization::Translate(term); }
+    void Refresh() {
+        if (term == shownTerm_ && Localization::language() == shownLanguage_) return;
+        shownTerm_ = term;
+        shownLanguage_ = Localization::language();
+        gameObject().GetComponent<Text>()->text = Localization::Translate(term);
+    }
+
+    std::string shownTerm_, shownLanguage_;
 };
 
 }  // namespace eng

@@ -33,11 +33,13 @@ void Text::Draw(Painter& painter, const Placement& placement) const {
     // Glyphs are rasterised for the canvas's scale only; a widget that grows or shrinks stretches them.
     const float canvasScale = gameObject().GetComponentInParent<Canvas>()->scaleFactor();
     const Font::Style style{std::max(1, static_cast<int>(std::lround(fontSize * canvasScale))), bold};
-    const float stretch = placement.scale / canvasScale;
+    float stretch = placement.scale / canvasScale;
     const Rect& rect = placement.rect;
 
     const std::u32string characters = DecodeUtf8(text);
-    const auto lines = Wrap(characters, rect.size().x / stretch, painter, style);
+    if (shrinkToFit) stretch = std::min(stretch, rect.size().x / std::max(painter.Measure(characters, style), 1.f));
+    const auto lines = shrinkToFit ? std::vector<std::u32string_view>{characters}
+                                   : Wrap(characters, rect.size().x / stretch, painter, style);
     const float lineHeight = painter.LineHeight(style) * stretch;
     float y = rect.center().y + lineHeight * static_cast<float>(lines.size()) / 2;
     for (const std::u32string_view line : lines) {

@@ -19,6 +19,8 @@ public:
     bool bold = false;
     /// A dark copy behind it, for reading over the world.
     bool shadow = false;
+    /// Keeps to one line, and shrinks when that is wider than the label.
+    bool shrinkToFit = false;
 };
 
 }  // namespace eng

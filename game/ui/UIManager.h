@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "game/Common.h"
 #include "game/core/Stored.h"
@@ -74,18 +76,32 @@ public:
     static inline Stored<float> EarningPerLevel{"EarningPerLevel", 0, {.min = 0}};
 
     // The hospital's look and the settings: UIManagerSettings.cpp.
-    static std::string GymName() { return Prefs::GetString("GymName", "HOSPITAL"); }
+    static constexpr const char* kDefaultName = "HOSPITAL";
+    /// In characters.
+    static constexpr size_t kLongestName = 20;
+    static std::string GymName() { return Prefs::GetString("GymName", kDefaultName); }
+    void SetRenamePanel(bool status);
+    /// A blank name stands for the default one.
     void changeName(const std::string& name);
     void selectLogo(int i);
+    void SetCustomizationPanel(bool status);
+    void SetWallColorPanel(bool status);
+    void changeWallColor(Color color);
+    void ToggleFloor(bool left);
+    void ToggleRoof(bool left);
     void UpdateFloorMaterial();
     void UpdateRoofMaterial();
+    void SetLanguagePanel(bool status);
+    void UpdateLanguageToggle(int i);
     void SetUpSetting();
     void SetFrameRate(float i);
     void SetShadows(float i);
     void SetCamSensitivity(float i);
+    void ChangeRadio() { music = (music + 1) % 4; }
     void setMusicUI() {}
 
     static inline Stored<int> GymLogo{"Logo"};
+    static inline Stored<int> music{"musicOption", 0, {0, 3}};
 
     Ref<GameObject> PlayerCanvas;
     /// The part of PlayerCanvas that is of no use in surgery mode.
@@ -133,6 +149,13 @@ public:
 
     Ref<Text> versionText, gymNameText;
     Ref<GameObject> ChangePanel, CustomizationPanel, ChangeColorPanel, LanguagePanel;
+    Ref<GameObject> RenameCam, WallCam, CustomDoneBtn;
+    Ref<InputField> nameField;
+    /// The name and the logo over the entrance.
+    Ref<TextMesh> facadeName;
+    MaterialPtr facadeLogo;
+    /// The ticks of the language buttons.
+    std::vector<Ref<GameObject>> Toggle;
     std::vector<Ref<Button>> logoSelections;
     Ref<Image> gymLogoImg, FloorImage, RoofImage;
     std::vector<Sprite> logoSprites, FloorSprites, RoofSprites;
@@ -147,6 +170,8 @@ public:
 
 private:
     Routine StartUp();
+    /// Gives the screen to a panel with a camera of its own, or back to the player.
+    void TakeOverScreen(GameObject& panel, GameObject& cam, bool status);
     void ShowOffer(const std::string& name, float price, bool withAdvert);
     /// Pays for a room or machine, or shows the toast and returns false.
     bool Buy(HospitalRoom& room, float price);

@@ -1,8 +1,12 @@
 #include "engine/platform/Application.h"
+#include "engine/text/Font.h"
 #include "game/core/GymManager.h"
 #include "game/player/CameraLook.h"
 #include "game/player/PlayerManager.h"
 #include "game/store/MarketingManager.h"
+#include "game/store/TabletHandler.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/Language.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -14,19 +18,73 @@ int Valid(int index, const std::vector<T>& choices) {
     return index >= 0 && index < std::ssize(choices) ? index : 0;
 }
 
+template <class T>
+int Neighbour(int index, bool left, const std::vector<T>& choices) {
+    const auto count = static_cast<int>(choices.size());
+    return (index + (left ? count - 1 : 1)) % count;
+}
+
 }  // namespace
 
+void UIManager::TakeOverScreen(GameObject& panel, GameObject& cam, bool status) {
+    Show(&cam, status);
+    Show(&panel, status);
+    for (GameObject* control : {FPController, pauseButton, PlayerCanvas, HygieneMeter}) Show(control, !status);
+    ChangeCanvasCamera(status ? cam.GetComponent<Camera>() : FpsCam.get());
+    if (status || GymManager::instance->IsTutorial)
+        TabletHandler::Instance->CloseTablet();
+    else
+        TabletHandler::Instance->OpenTablet();
+}
+
+void UIManager::SetRenamePanel(bool status) {
+    TakeOverScreen(*ChangePanel, *RenameCam, status);
+    if (status) {
+        nameField->text = GymName() == kDefaultName ? "" : GymName();
+        nameField->Activate();
+    } else if (TutorialManager::IsAt(4)) {
+        TutorialManager::instance->Continue();
+    }
+}
+
 void UIManager::changeName(const std::string& name) {
-    Prefs::SetString("GymName", name);
-    gymNameText->text = name;
+    std::string fitting = FirstCharacters(name, kLongestName);
+    std::erase_if(fitting, [](unsigned char byte) { return byte < ' '; });
+    if (fitting.find_first_not_of(' ') == std::string::npos) fitting = kDefaultName;
+    Prefs::SetString("GymName", fitting);
+    gymNameText->text = facadeName->text = fitting;
 }
 
 void UIManager::selectLogo(int i) {
     GymLogo = Valid(i, logoSprites);
     for (int index = 0; const Button* choice : logoSelections)
         choice->gameObject().GetComponent<Image>()->sprite = index++ == GymLogo ? selected : unSelected;
-    gymLogoImg->sprite = logoSprites[GymLogo];
+    gymLogoImg->sprite = facadeLogo->texture = logoSprites[GymLogo];
     MarketingManager::instance->updateBillBoards();
+}
+
+void UIManager::SetCustomizationPanel(bool status) {
+    TakeOverScreen(*CustomizationPanel, *WallCam, status);
+}
+
+void UIManager::SetWallColorPanel(bool status) {
+    Show(ChangeColorPanel, status);
+    Show(CustomDoneBtn, !status);
+}
+
+void UIManager::changeWallColor(Color color) {
+    WallMat->color = WallMat->emissionColor = color;
+    WallMat->emission = true;
+}
+
+void UIManager::ToggleFloor(bool left) {
+    Prefs::SetInt("Floor", Neighbour(FloorIndex, left, FloorMats));
+    UpdateFloorMaterial();
+}
+
+void UIManager::ToggleRoof(bool left) {
+    Prefs::SetInt("Roof", Neighbour(RoofIndex, left, RoofMats));
+    UpdateRoofMaterial();
 }
 
 void UIManager::UpdateFloorMaterial() {
@@ -39,6 +97,19 @@ void UIManager::UpdateRoofMaterial() {
     RoofIndex = Valid(Prefs::GetInt("Roof", RoofIndex), RoofMats);
     RoofMat->sharedMaterial = RoofMats[RoofIndex];
     RoofImage->sprite = RoofSprites[RoofIndex];
+}
+
+void UIManager::SetLanguagePanel(bool status) {
+    Show(LanguagePanel, status);
+    UpdateLanguageToggle(Language::Current());
+    // It also opens over the pause panel and the tablet, which keep the controls hidden.
+    if (PausePanel->activeSelf() || TabletHandler::Instance->Tablet->activeSelf()) return;
+    Show(pauseButton, !status);
+    Show(PlayerCanvas, !status);
+}
+
+void UIManager::UpdateLanguageToggle(int i) {
+    for (int index = 0; GameObject * tick : Toggle) Show(tick, index++ == i);
 }
 
 void UIManager::SetUpSetting() {

@@ -56,6 +56,9 @@ void RegisterMessTemplates(Hospital& hospital);
 
 /// Called by BuildHud, so that the tablet lies over the buttons and under the messages.
 void BuildTablet(Hospital& hospital);
+// The panels that BuildHudPanels stacks among its own.
+void BuildIdentityPanels(Hospital& hospital);
+void BuildLanguagePanel(Hospital& hospital);
 
 /// The parts that every room and machine has: its record, its collider for tools, its icon and its repair marks.
 HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size);

@@ -4,6 +4,39 @@
 #include "game/scenes/kit/Shapes.h"
 
 namespace game::sprites {
+namespace {
+
+float StarOfLife(Vec2 p) {
+    const Vec2 q = glm::abs(p);
+    const Vec2 turned{q.x * 0.866f + q.y * 0.5f, q.y * 0.866f - q.x * 0.5f};
+    return std::min(Box(q, {0.16f, 0.66f}, 0.03f), Box(turned, {0.66f, 0.16f}, 0.03f));
+}
+
+float Pulse(Vec2 p) {
+    const Vec2 trace[] = {{-0.68f, 0}, {-0.34f, 0}, {-0.14f, 0.5f}, {0.12f, -0.5f}, {0.32f, 0}, {0.68f, 0}};
+    float distance = 1;
+    for (size_t i = 1; i < std::size(trace); ++i)
+        distance = std::min(distance, Stroke(p, trace[i - 1], trace[i], 0.08f));
+    return distance;
+}
+
+float Drop(Vec2 p) {
+    const Vec2 q{std::abs(p.x), p.y + 0.2f};
+    return q.y > q.x * 0.577f ? q.x * 0.866f + q.y * 0.5f - 0.43f : glm::length(q) - 0.43f;
+}
+
+float Leaf(Vec2 p) {
+    const Vec2 q = Diagonal(p);
+    const float blade = glm::distance(Vec2(q.x - 0.05f, std::abs(q.y)), Vec2(0, -0.38f)) - 0.74f;
+    const float vein = Stroke(q, {-0.35f, 0}, {0.35f, 0}, 0.03f);
+    return std::min(std::max(blade, -vein), Stroke(q, {-0.72f, 0}, {-0.55f, 0}, 0.05f));
+}
+
+float Moon(Vec2 p) {
+    return std::max(glm::length(p) - 0.62f, 0.52f - glm::distance(p, Vec2(0.28f, 0.18f)));
+}
+
+}  // namespace
 
 Sprite Panel() {
     static const Sprite panel = [] {
@@ -31,7 +64,12 @@ Sprite Swatch(Color color) {
 }
 
 Sprite Logo(int index) {
-    return Draw(80, Circle, kWhite, index == 0 ? Cross : index == 1 ? Heart : Pill, palette::kRed);
+    using namespace palette;
+    const auto badge = [](const Outline& figure, Color color) { return Draw(kIconSide, Circle, color, figure); };
+    static const Sprite logos[kLogos] = {
+        badge(Cross, kRed),  badge(Heart, Rgb(0xEC5F9B)), badge(Pill, kAmber), badge(StarOfLife, kBlue),
+        badge(Pulse, kTeal), badge(Drop, Rgb(0x38A9E8)),  badge(Leaf, kGreen), badge(Moon, kViolet)};
+    return logos[index];
 }
 
 Sprite Face(float smile, Color color) {

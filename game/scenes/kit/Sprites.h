@@ -11,7 +11,8 @@ eng::Sprite Panel();
 eng::Sprite Disc();
 eng::Sprite Ring();
 eng::Sprite Swatch(eng::Color color);
-/// The hospital's logos: 0 a cross, 1 a heart, 2 a pill.
+inline constexpr int kLogos = 8;
+/// The hospital's logos; the first is a cross.
 eng::Sprite Logo(int index);
 /// A face; `smile` runs from -1 to 1.
 eng::Sprite Face(float smile, eng::Color color);

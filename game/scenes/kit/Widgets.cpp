@@ -1,6 +1,7 @@
 #include "game/scenes/kit/Widgets.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/ui/SfxManager.h"
 
 namespace game {
@@ -37,6 +38,16 @@ Text& Label(std::string name, GameObject& parent, Spot spot, std::string text, f
     label.alignment = alignment;
     label.bold = true;
     return label;
+}
+
+Text& Localized(Text& label) {
+    label.gameObject().AddComponent<LocalizedText>(label.text);
+    return label;
+}
+
+Button& Localized(Button& button) {
+    Localized(*button.gameObject().GetComponentInChildren<Text>());
+    return button;
 }
 
 Image& Bar(std::string name, GameObject& parent, Spot spot, Color color) {

@@ -28,6 +28,9 @@ Image& Picture(std::string name, GameObject& parent, Spot spot, Sprite sprite, C
 GameObject& Card(std::string name, GameObject& parent, Spot spot, Color color = kGlass);
 Text& Label(std::string name, GameObject& parent, Spot spot, std::string text, float fontSize, Color color = kWhite,
             Text::Align alignment = Text::Align::Center);
+/// Makes a label's text, or a button's caption, a term that shows in the chosen language.
+Text& Localized(Text& label);
+Button& Localized(Button& button);
 /// A bar's trough; returns its fill, which starts empty.
 Image& Bar(std::string name, GameObject& parent, Spot spot, Color color);
 Slider& SliderBar(std::string name, GameObject& parent, Spot spot, float max, std::function<void(float)> onChanged);

@@ -25,12 +25,13 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     GameObject& identity = Card("Identity", canvas, {kTopLeft, {16, -16}, {300, 80}});
     ui.gymLogoImg = &Picture("Logo", identity, {kMidLeft, {10, 0}, Vec2(60)}, nullptr);
     ui.gymNameText = &Label("gymNameText", identity, {kTopLeft, {80, -8}, {210, 24}}, "", 18, kWhite, Align::Left);
+    ui.gymNameText->shrinkToFit = true;
     hospital.levels.LevelText =
         &Label("LevelLine", identity, {kTopLeft, {80, -32}, {110, 20}}, "Level", 15, kMint, Align::Left);
     hospital.levels.XpText =
         &Label("XpText", identity, {kTopRight, {-12, -32}, {120, 20}}, "", 14, kWhite, Align::Right);
     hospital.levels.LevelBar = &Bar("LevelBar", identity, {kBottomLeft, {80, 12}, {208, 12}}, kAmber);
-    ui.DoubleXPBadge = Hidden(Card("DoubleXPBadge", identity, {kTopRight, {-8, -7}, {58, 22}}, kViolet));
+    ui.DoubleXPBadge = Hidden(Card("DoubleXPBadge", identity, {kBottomLeft, {11, -4}, {58, 20}}, kViolet));
     Label("Caption", *ui.DoubleXPBadge, {}, "2x XP", 13);
 
     GameObject& meters = *(ui.HygieneMeter = &Card("HygieneMeter", canvas, {kTopLeft, {16, -104}, {210, 64}}));

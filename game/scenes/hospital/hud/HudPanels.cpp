@@ -82,25 +82,6 @@ void BuildReports(Hospital& hospital, GameObject& canvas) {
     PushButton("CloseLevelUpScreen", level, kMainButton, "Continue", kGreen, [&ui] { ui.CloseLevelUpScreen(); });
 }
 
-void BuildIdentityPanels(UIManager& ui, GameObject& canvas) {
-    ui.selected = sprites::Swatch(kAmber);
-    ui.unSelected = sprites::Swatch(kSlate);
-    ui.ChangePanel = &Dialog("ChangePanel", canvas, "Your hospital", {520, 300});
-    for (int i = 0; i < 3; ++i) {
-        const Spot spot{kMiddle, {static_cast<float>(i - 1) * 120, -20}, Vec2(100)};
-        ui.logoSelections.emplace_back(&PushButton(fmt::format("Logo {}", i), BodyOf(*ui.ChangePanel), spot, "", kWhite,
-                                                   [&ui, i] { ui.selectLogo(i); }));
-        Picture("Mark", ui.logoSelections.back()->gameObject(), {kMiddle, {}, Vec2(76)},
-                ui.logoSprites.emplace_back(sprites::Logo(i)));
-    }
-
-    GameObject& body = BodyOf(*(ui.CustomizationPanel = &Dialog("CustomizationPanel", canvas, "Decorate", {420, 260})));
-    ui.FloorImage = &Picture("FloorImage", body, Line(body, 0, "Floor", 40), nullptr);
-    ui.RoofImage = &Picture("RoofImage", body, Line(body, 1, "Ceiling", 40), nullptr);
-    ui.ChangeColorPanel = &Dialog("ChangeColorPanel", canvas, "Wall colour", {420, 360});
-    ui.LanguagePanel = &Dialog("LanguagePanel", canvas, "Language", {420, 360});
-}
-
 void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
     UIManager& ui = hospital.ui;
     ui.SprintPanel = &Dialog("SprintPanel", canvas, "Sprint", {420, 200});
@@ -134,9 +115,10 @@ void BuildHudPanels(Hospital& hospital) {
     UIManager& ui = hospital.ui;
     GameObject& canvas = *ui.MainCanvas;
     BuildPurchasePanel(ui, canvas);
-    BuildIdentityPanels(ui, canvas);
+    BuildIdentityPanels(hospital);
     BuildExtraPanels(hospital, canvas);
     BuildPausePanel(hospital, canvas);
+    BuildLanguagePanel(hospital);
     BuildReports(hospital, canvas);
     BuildLoadingOverlay(ui, canvas);
 }

@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/hospital/FloorPlan.h"
 #include "game/scenes/kit/Sprites.h"
@@ -161,9 +162,11 @@ void BuildEntrance(Hospital& hospital) {
     MeshBuilder mesh;
     mesh.RoundedBox({0, 4.5f, 0.2f}, {8.4f, 1.4f, 0.3f}, 0.1f, kPaper)
         .Box({0, 0.005f, -1}, {2.2f, 0.01f, 1.3f}, kSlate);
-    AddCross(mesh, {3.3f, 4.5f, 0.37f}, 0.95f);
     Prop("Facade", entrance, mesh);
-    Lettering(entrance, "HOSPITAL", {-0.6f, 4.5f, 0.37f}, 0, 1.15f, kTeal);
+    hospital.ui.facadeName = &Lettering(entrance, "", {-0.6f, 4.5f, 0.37f}, 0, 1.15f, kTeal);
+    hospital.ui.facadeName->maxWidth = 6.8f;
+    GameObject& logo = Node("FacadeLogo", &entrance, {3.4f, 4.5f, 0.37f}, {0, 180, 0});
+    hospital.ui.facadeLogo = logo.AddComponent<SpriteRenderer>(nullptr, Vec2(1.15f)).sharedMaterial;
 }
 
 /// Patients leave through a strip curtain that the player can neither pass nor see through.
