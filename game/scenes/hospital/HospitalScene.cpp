@@ -5,8 +5,6 @@
 #include "game/player/ToolHandler.h"
 #include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/store/AchievementManager.h"
-#include "game/store/DailyMissionsManager.h"
 #include "game/store/LicenseManager.h"
 #include "game/store/MarketingManager.h"
 #include "game/store/ShopManager.h"
@@ -26,8 +24,6 @@ void AddSupportingManagers(const nlohmann::json& tuning) {
     Manager<LicenseManager>("LicenseManager");
     Manager<ShopManager>("ShopManager");
     Manager<MarketingManager>("MarketingManager");
-    Manager<AchievementManager>("AchievementManager");
-    Manager<DailyMissionsManager>("DailyMissionsManager");
 
     auto& bills = Manager<BillsHandler>("BillsHandler");
     bills.GymRent = tuning.at("GymRent");
@@ -62,8 +58,8 @@ void BuildHospitalScene(const LaunchOptions& options) {
     AddSupportingManagers(tuning);
 
     for (const auto build : {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines,
-                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildPlayer, BuildDoctor,
-                             BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildRewards, BuildPlayer,
+                             BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
         build(hospital);
 }
 

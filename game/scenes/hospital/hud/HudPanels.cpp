@@ -87,7 +87,7 @@ void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
     ui.SprintPanel = &Dialog("SprintPanel", canvas, "Sprint", {420, 200});
     PushButton("CloseSprintAdPanel", BodyOf(*ui.SprintPanel), kMainButton, "Close", kSlate,
                [&ui] { ui.CloseSprintAdPanel(); });
-    ui.AchievementsPanel = &Dialog("AchievementsPanel", canvas, "Achievements", {720, 520});
+    ui.AchievementsPanel = &Dialog("AchievementsPanel", canvas, "Achievements", {1160, 570});
     PushButton("CloseAchievements", BodyOf(*ui.AchievementsPanel), kMainButton, "Close", kSlate,
                [&ui] { ui.openAchievements(false); });
     ui.DailyRewardPanel = &Dialog("DailyRewardPanel", canvas, "Daily reward", {520, 360});
