@@ -120,6 +120,15 @@ void UIManager::ClosePurchasePanel() {
     Hide(PurchasePanel);
 }
 
+bool UIManager::Pay(float price) {
+    if (GymManager::Cash() < price) {
+        StartCoroutine(ShowCashError());
+        return false;
+    }
+    GymManager::SetCash(GymManager::Cash() - price);
+    return true;
+}
+
 void UIManager::BuyRack() {
     if (tempMach) Buy(*tempMach, tempMach->PurchasePrice);
 }

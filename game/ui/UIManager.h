@@ -41,6 +41,8 @@ public:
     /// `PurchaseFunc` tests the wallet and closes the panel itself.
     void OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc);
     void ClosePurchasePanel();
+    /// Takes the price from the wallet, or shows the toast and returns false.
+    bool Pay(float price);
     void BuyRack();
     void BuyRoom(int price, HospitalRoom& room, const Action& action);
     void UnlockWithAd() { ClosePurchasePanel(); }

@@ -48,6 +48,7 @@ void BuildHud(Hospital& hospital);
 void BuildHudPanels(Hospital& hospital);
 void BuildConversations(Hospital& hospital);
 void BuildReception(Hospital& hospital);
+void BuildMarketing(Hospital& hospital);
 void BuildRewards(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);

@@ -6,7 +6,6 @@
 #include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/store/LicenseManager.h"
-#include "game/store/MarketingManager.h"
 #include "game/store/ShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -23,7 +22,6 @@ void AddSupportingManagers(const nlohmann::json& tuning) {
     Manager<ToolHandler>("ToolHandler");
     Manager<LicenseManager>("LicenseManager");
     Manager<ShopManager>("ShopManager");
-    Manager<MarketingManager>("MarketingManager");
 
     auto& bills = Manager<BillsHandler>("BillsHandler");
     bills.GymRent = tuning.at("GymRent");
@@ -58,8 +56,8 @@ void BuildHospitalScene(const LaunchOptions& options) {
     AddSupportingManagers(tuning);
 
     for (const auto build : {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines,
-                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildRewards, BuildPlayer,
-                             BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildMarketing, BuildRewards,
+                             BuildPlayer, BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
         build(hospital);
 }
 
