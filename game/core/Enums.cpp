@@ -51,6 +51,7 @@ NAME_MEMBERS(Procedure, 0, "Thermometer", "Tablet", "Stitches", "Disinfect", "Ba
              "ReflexHammer", "Anesthesia", "Slap", "RemoveItem", "Complete");
 NAME_MEMBERS(Item, -1, "None", "Glass", "Sword", "Plunger", "Heart");
 NAME_MEMBERS(WorkerType, 0, "Cleaner", "Mechanic", "Trainer");
+NAME_MEMBERS(StoreItem, 0, "none", "Water", "PreWorkout", "ProteinBar", "PowderGreen", "PowderYellow", "Milk");
 NAME_MEMBERS(AchievementType, 0, "MachinesRepaired", "CustomerAttended", "DirtCleaned", "SmellRemoved", "GarbagePicked",
              "ProductSold", "CashEarned", "CashSpent");
 NAME_MEMBERS(LicensesPrefs, 0, "none", "MachinesLvl2License", "MachinesLvl3License", "MachinesLvl4License",

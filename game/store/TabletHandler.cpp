@@ -2,6 +2,7 @@
 
 #include "game/core/GymManager.h"
 #include "game/player/ToolHandler.h"
+#include "game/store/productShopManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -71,6 +72,8 @@ void TabletHandler::closeScreens() {
     for (GameObject* screen : Screens) Hide(screen);
 }
 
-void TabletHandler::SetupAllTabItems() {}
+void TabletHandler::SetupAllTabItems() {
+    productShopManager::instance->SetupItems();
+}
 
 }  // namespace game

@@ -142,17 +142,15 @@ TEST_F(InteractionRay, InTheTutorialTheCounterWaitsForItsStep) {
 }
 
 TEST_F(InteractionRay, ABoxIsCarriedToARackAndBinnedWhenEmpty) {
-    const Ref<GameObject> box = &PutInView("Package");
-    box->AddComponent<Rigidbody>(true);
-    auto& package = box->AddComponent<Package>();
-    package.item = StoreItem::Milk;
-    package.quantity = 1;
+    const Ref<GameObject> box = &Instantiate("Package", ui().FpsCam->transform().TransformPoint({0, -0.1f, 1}));
+    box->GetComponent<Rigidbody>()->SetKinematic(true);
+    box->GetComponent<Package>()->MakePackage(StoreItem::Milk, 1);
     Step();
     Tap("PickupButton");
     Wait(0.6f);
     auto& rack = PutInView("Rack").AddComponent<RackItem>();
     rack.Purchased = true;
-    rack.slots.resize(1);
+    rack.slots = {&rack.transform()};
     Step();
     Tap("PlaceButton");
     EXPECT_EQ(rack.itemCount, 1);

@@ -16,6 +16,7 @@
 namespace game {
 
 class RoomPurchase;
+class productShopManager;
 
 /// The play scene under construction. Its managers are not awake yet, so the builders reach them through here.
 struct Hospital {
@@ -48,6 +49,7 @@ void BuildHud(Hospital& hospital);
 void BuildHudPanels(Hospital& hospital);
 void BuildConversations(Hospital& hospital);
 void BuildReception(Hospital& hospital);
+void BuildShop(Hospital& hospital);
 void BuildMarketing(Hospital& hospital);
 void BuildRewards(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
@@ -56,6 +58,8 @@ void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);
 
+/// Called by BuildShop: the box, the spot where it arrives and the truck.
+void BuildDeliveries(Hospital& hospital, productShopManager& store);
 /// Called by BuildHud, so that the tablet lies over the buttons and under the messages.
 void BuildTablet(Hospital& hospital);
 // The panels that BuildHudPanels stacks among its own.

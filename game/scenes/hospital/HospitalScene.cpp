@@ -55,9 +55,10 @@ void BuildHospitalScene(const LaunchOptions& options) {
     hospital.levels.developerKeys = options.developer;
     AddSupportingManagers(tuning);
 
-    for (const auto build : {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines,
-                             BuildHud, BuildHudPanels, BuildConversations, BuildReception, BuildMarketing, BuildRewards,
-                             BuildPlayer, BuildDoctor, BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+    for (const auto build :
+         {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines, BuildHud, BuildHudPanels,
+          BuildConversations, BuildReception, BuildShop, BuildMarketing, BuildRewards, BuildPlayer, BuildDoctor,
+          BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
         build(hospital);
 }
 

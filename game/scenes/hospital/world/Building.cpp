@@ -2,7 +2,6 @@
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/hospital/FloorPlan.h"
 #include "game/scenes/kit/Sprites.h"
-#include "game/store/GymShopManager.h"
 
 namespace game {
 namespace {
@@ -197,28 +196,6 @@ GameObject* Hoarding(Hospital& hospital, const char* name, const char* text, Vec
     return &wall;
 }
 
-void BuildShopCorner(Hospital& hospital) {
-    GameObject& corner = Node("ShopCorner", &hospital.site, {9.8f, 0, 6.2f}, {0, 180, 0});
-    MeshBuilder mesh;
-    mesh.RoundedBox({0, 0.5f, 0}, {2.6f, 1, 0.7f}, 0.04f, kAmber)
-        .RoundedBox({0, 1.03f, 0}, {2.8f, 0.07f, 0.85f}, 0.03f, kPaper);
-    mesh.Box({0, 1.1f, -2.65f}, {3.4f, 2.2f, 0.06f}, kWood);
-    for (const float y : {0.5f, 1.05f, 1.6f}) mesh.Box({0, y, -2.45f}, {3.4f, 0.05f, 0.4f}, kPaper);
-    GameObject& things = Prop("ProteinShopThings", corner, mesh);
-    Sign(things, "SHOP", {0, 2.6f, -2.65f}, 0, {1.8f, 0.5f}, kAmber);
-    Obstacle(things, {0, 0.5f, 0}, {2.6f, 1, 0.7f});
-    MakeInteractable(things, "ShopCounter", Shape::Box({2.8f, 1.5f, 0.85f}, {0, 0.75f, 0}));
-    things.AddComponent<GymShopManager>();
-    hospital.gym.ProteinShopThings = &things;
-
-    for (const float x : {-1.1f, 1.1f})
-        mesh.Cylinder({x, 0, -0.06f}, {x, 1.8f, -0.06f}, 0.03f, kSteel)
-            .Cylinder({x, 0, -0.06f}, {x, 0.04f, -0.06f}, 0.2f, kSlate);
-    AddPadlock(mesh, {0, 1.85f, 0});
-    hospital.gym.ProteinShopCanvas = &Prop("ProteinShopCanvas", corner, mesh);
-    Sign(*hospital.gym.ProteinShopCanvas, "SHOP LOCKED", {0, 1.5f, 0}, 0, {2.4f, 0.5f}, kSlate);
-}
-
 void Furnish(Hospital& hospital) {
     GameObject& site = hospital.site;
     for (const Vec2& at :
@@ -255,7 +232,6 @@ void BuildBuilding(Hospital& hospital) {
     BuildExit(hospital);
     hospital.gym.GymWall = Hoarding(hospital, "GymWall", "EXPANSION", {kHall.min.x, 0, kExpansion.center().y}, 90);
     hospital.gym.PoolWall = Hoarding(hospital, "PoolWall", "THERAPY POOL", {kHall.max.x, 0, kPool.center().y}, 270);
-    BuildShopCorner(hospital);
     Furnish(hospital);
 }
 

@@ -1,0 +1,27 @@
+#include "game/store/ShopProductItem.h"
+
+#include "game/store/ItemsManager.h"
+#include "game/store/LicenseManager.h"
+
+namespace game {
+namespace {
+
+// A pack costs half of what a dozen units sell for.
+constexpr float kUnitsPaidFor = 12 * 0.5f;
+
+}  // namespace
+
+void ShopProductItem::Setup() {
+    const ItemsData& product = *ItemsManager::instance->GetItemData(ItemType);
+    Name = product.Name;
+    Price = product.MarketPrice * kUnitsPaidFor;
+    sellingPrice->text = Format::Money(product.MarketPrice);
+    packprice->text = Format::Money(Price);
+
+    const bool licensed = LicenseManager::instance->IsLicensePurchased(licenceReq);
+    Show(Lock, !licensed);
+    Show(BuyButton, licensed);
+    Button->interactable = licensed;
+}
+
+}  // namespace game

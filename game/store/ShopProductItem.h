@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace game {
+
+/// A pack's row in the products store.
+class ShopProductItem final : public Component {
+public:
+    /// Writes the prices and applies the licence lock.
+    void Setup();
+
+    std::string Name;
+    /// Of the pack.
+    float Price = 0;
+    int Quantity = 12;
+    Ref<eng::Button> Button;
+    Ref<GameObject> BuyButton, Lock;
+    Ref<Text> sellingPrice, packprice;
+    LicensesPrefs licenceReq = LicensesPrefs::none;
+    StoreItem ItemType = StoreItem::none;
+};
+
+}  // namespace game
