@@ -5,6 +5,9 @@
 
 namespace game {
 
+class Package;
+class RackItem;
+
 /// A competent player, who knows every chore and cure and does them through input alone.
 class ScriptedPlayer : public HospitalTest {
 protected:
@@ -23,6 +26,22 @@ protected:
     bool BuyRow(const GameObject& row);
     /// Also waits for the controls to come back, as they do after a cut-scene.
     void CloseTablet();
+
+    // Stock and rewards: ScriptedPlayerStock.cpp.
+    /// The delivered box; empty when the pack is locked or too dear.
+    Ref<Package> OrderPack(StoreItem item);
+    /// Walks to a box on the ground and taps the button that it offers.
+    void ReachFor(const Package& box, const Button& button);
+    void PickUpBox(const Package& box);
+    /// Places units from the box in hand until it is empty or the rack refuses, and returns how many.
+    int StockRack(const RackItem& rack, int most = 12);
+    /// For an emptied box.
+    void BinBox(const Ref<Package>& box);
+    /// Leave it with "LeaveShopCounter".
+    void OpenShopCounter();
+    bool BuyBillboard(int index);
+    /// Claims every finished mission and returns how many there were.
+    int ClaimMissions();
 
     /// Registers whoever is queued, for as long as there is a place for them.
     void WorkTheRegister();
