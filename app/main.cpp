@@ -51,12 +51,8 @@ void Run(const Options& options) {
                        {.dataDir = options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir),
                         .seed = options.seed,
                         .audio = window ? eng::MixerBackend::Open() : nullptr});
-    if (const auto& damaged = eng::Prefs::Get().keptAside(); !damaged.empty()) {
-        const std::string notice =
-            "Your saved game could not be read, so a new one begins.\nThe old file was kept as " + damaged.string();
-        eng::Log::Warning("{}", notice);
-        if (window && options.frames == 0) window->ShowWarning(notice);
-    }
+    if (const auto& damaged = eng::Prefs::Get().keptAside(); !damaged.empty())
+        fmt::print(stderr, "brevanor: the saved game could not be read, and was kept as {}\n", damaged.string());
 
     game::Install(options.game);
     engine.LoadScene(options.scene);
@@ -73,7 +69,19 @@ void Run(const Options& options) {
         std::this_thread::sleep_until(began + std::chrono::duration<double>(kFrameSeconds * 0.98));
     }
     if (!options.screenshot.empty()) window->SaveScreenshot(options.screenshot);
-    if (!eng::Prefs::Flush()) throw std::runtime_error("the last changes could not be saved");
+    engine.Shutdown();
+    if (!eng::Prefs::Flush())
+        throw std::runtime_error(
+            fmt::format("the last changes could not be saved ({}).", eng::Prefs::Get().saveError()));
+}
+
+/// Accepts a number from `min` to `max`. Unlike CLI::Range it also refuses "nan".
+CLI::Validator Between(double min, double max) {
+    const auto check = [=](const std::string& text) {
+        const double value = std::strtod(text.c_str(), nullptr);
+        return value >= min && value <= max ? "" : fmt::format("{} is not a number from {} to {}", text, min, max);
+    };
+    return {check, ""};
 }
 
 }  // namespace
@@ -84,10 +92,10 @@ int main(int argc, char** argv) {
     auto* headless = cli.add_flag("--headless", options.headless, "Run without a window or sound, as fast as possible");
     cli.add_option("--frames", options.frames, "Stop after N frames")
         ->type_name("N")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(Between(1, std::numeric_limits<int>::max()));
     cli.add_option("--fixed-dt", options.fixedDt, "Step S seconds every frame (headless runs step 1/60 s unless told)")
         ->type_name("S")
-        ->check(CLI::PositiveNumber.description(""));
+        ->check(Between(0.0001, 60));
     cli.add_option("--seed", options.seed, "Seed the random source")->type_name("N");
     cli.add_option("--data-dir", options.dataDir, "Where the game is saved (default: $XDG_DATA_HOME/brevanor)")
         ->type_name("DIR");
@@ -111,6 +119,9 @@ int main(int argc, char** argv) {
                    error.what());
     } catch (const std::exception& error) {
         fmt::print(stderr, "brevanor: {}\n", error.what());
+        // Nobody watches a run of so many frames, and the box would wait for ever.
+        if (!options.headless && options.frames == 0)
+            eng::Window::ShowError("Brevanor", fmt::format("The game has to stop:\n{}", error.what()));
     }
     return EXIT_FAILURE;
 }

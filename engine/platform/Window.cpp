@@ -155,8 +155,8 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_.get());
 }
 
-void Window::ShowWarning(const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()), message.c_str(), window_.get());
+void Window::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace eng

@@ -28,8 +28,8 @@ public:
     /// Writes what has been drawn, but not yet presented, as a PNG.
     void SaveScreenshot(const std::filesystem::path& file) const;
     void Present();
-    /// Blocks until the player has dismissed it.
-    void ShowWarning(const std::string& message);
+    /// A message box that needs no window; blocks until the player has dismissed it.
+    static void ShowError(const std::string& title, const std::string& message);
 
 private:
     struct Video {

@@ -22,7 +22,7 @@ Prefs::Prefs(const fs::path& file) {
         Open(file);
     } catch (const DatabaseError& error) {
         throw std::runtime_error(
-            fmt::format("the saved game {} cannot be used ({}).\nIt was left as it is. Check that the disk has room "
+            fmt::format("the saved game {} cannot be used ({}).\nIt was left as it is.\nCheck that the disk has room, "
                         "and that you may write to that file and its folder.",
                         file.string(), error.what()));
     }

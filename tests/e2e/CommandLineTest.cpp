@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/prefs/Prefs.h"
 #include "tests/support/Process.h"
 
 using testing::HasSubstr;
@@ -17,7 +18,8 @@ TEST(CommandLine, ExplainsItself) {
                           {"--frames 1", "Use --headless", false},
                           {"--headless --scene Nowhere", "no scene \"Nowhere\"", false},
                           {"--headless --screenshot a.png", "excludes", false},
-                          {"--headless --frames 0", "--frames", false}};
+                          {"--headless --frames 0", "0 is not a number from 1 to 2147483647\n", false},
+                          {"--headless --frames 1 --fixed-dt nan", "nan is not a number from 0.0001 to 60\n", false}};
     for (const Case& c : cases) {
         const ProcessResult run = RunGame(
             TempDir(), c.arguments, "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR ASAN_OPTIONS=detect_leaks=0");
@@ -32,6 +34,14 @@ TEST(CommandLine, TellsThePlayerAboutADamagedSave) {
     const ProcessResult run = RunGame(data, "--headless --frames 1");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_THAT(run.output, HasSubstr("prefs.sqlite.unreadable-1"));
+}
+
+TEST(CommandLine, ASecondGameOnTheSameFolderDoesNotStart) {
+    const TempDir data;
+    const eng::Prefs first(data.path / "prefs.sqlite");
+    const ProcessResult run = RunGame(data, "--headless --frames 1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.output, HasSubstr("another game is already running"));
 }
 
 }  // namespace

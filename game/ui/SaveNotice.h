@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/Common.h"
+
+namespace game {
+
+/// Tells the player, in whatever scene, that the saved game was damaged or that saving has stopped working.
+class SaveNotice final : public Component {
+public:
+    void Start() override;
+    void Update() override;
+
+    /// It stays until the player dismisses it.
+    Ref<GameObject> banner;
+    Ref<Text> title, explanation;
+
+private:
+    void Tell(std::string headline, std::string text);
+
+    bool failing_ = false;
+};
+
+}  // namespace game
