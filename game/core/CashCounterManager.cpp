@@ -37,8 +37,9 @@ void CashCounterManager::Update() {
     Show(WaitingScreen, CustomerQueue.empty());
     const GymManager& gym = *GymManager::instance;
     const float hour = TimeManager::TimeOfDay();
-    NextCustomerTimer->term =
-        hour >= gym.ShopOpenTime && hour < gym.ShopCloseTime - 0.5f ? "waiting for customers" : "shop closed";
+    const bool open = hour >= gym.ShopOpenTime && hour < gym.ShopCloseTime - 0.5f;
+    NextCustomerTimer->term = open ? "waiting for customers" : "shop closed";
+    Show(SkipWaitButton, open && gym.CanSkipCustomerWait());
     // The end of the day can empty the queue under the bubble; the next arrival needs a fresh one.
     if (CustomerQueue.empty() && PopUpMessage->activeSelf()) {
         Hide(PopUpMessage);
@@ -54,6 +55,7 @@ void CashCounterManager::StartRegister() {
     Hide(ui.PlayerCanvas);
     ui.ChangeCanvasCamera(CounterCamera->GetComponent<Camera>());
     Show(CounterCamera);
+    Zoom(false);
     SfxManager::instance->CounterOpen();
     StartCoroutine(checkCustomer());
     Hide(TouchProtection);
@@ -78,6 +80,13 @@ void CashCounterManager::CloseRegister() {
     Show(ui.HygieneMeter);
     Show(ui.pauseButton);
     ContinueTutorialAt(BBInitializer::NewTutorialAB == 1 ? 18 : 15);
+}
+
+void CashCounterManager::Zoom(bool in) {
+    // The register's widgets need the counter camera, so the close-up draws in its place without hiding it.
+    Show(ZoomedCamera, in);
+    Show(UIManager::instance->ZoomButton, !in);
+    Show(UIManager::instance->UnZoomButton, in);
 }
 
 Routine CashCounterManager::checkCustomer() {

@@ -17,6 +17,8 @@ public:
 
     void StartRegister();
     void CloseRegister();
+    /// Switches the register view to the close-up camera, or back.
+    void Zoom(bool in);
     /// The player's answer for the first patient: a RoomType value.
     void SelectSubsciption(int i);
     void updateMemberShip();
@@ -26,6 +28,8 @@ public:
     void Update() override;
 
     Ref<GameObject> WaitingScreen;
+    /// On the waiting screen; calls the next patient in at once.
+    Ref<Button> SkipWaitButton;
     Ref<LocalizedText> NextCustomerTimer;
     Ref<GameObject> TouchProtection, PopUpMessage;
     Ref<Text> popUpText, roomText;

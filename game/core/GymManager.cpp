@@ -126,6 +126,10 @@ void GymManager::GenerateCustomerNow() {
     CustomersStatus(true);
 }
 
+bool GymManager::CanSkipCustomerWait() const {
+    return !IsTutorial && isShopOpen && CustomersSpawned.size() < kMaxPatients;
+}
+
 bool GymManager::IsRoomAvailable() const {
     return std::ranges::any_of(PurchasedMachines,
                                [](const HospitalRoom* area) { return !area->isRoom && area->HasFreeSpot(); });

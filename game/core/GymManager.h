@@ -39,6 +39,8 @@ public:
     Routine GenerateCustomers();
     void GenerateCustomerNow();
     void SkipCustomerWait() { GenerateCustomerNow(); }
+    /// Not in the tutorial, through closed doors or into a full house.
+    bool CanSkipCustomerWait() const;
     void CustomersStatus(bool enable);
     /// Whether a bought waiting area has a free seat.
     bool IsRoomAvailable() const;

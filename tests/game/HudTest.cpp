@@ -4,7 +4,15 @@
 namespace game {
 namespace {
 
-using Hud = HospitalTest;
+struct Hud : HospitalTest {
+    void TapWhilePaused(std::initializer_list<const char*> widgets) {
+        Tap("pauseButton");
+        Wait(0.4f);
+        for (const char* widget : widgets) Tap(widget);
+        Tap("Resume");
+        Wait(0.4f);
+    }
+};
 
 TEST_F(Hud, EveryChangeOfCashIsStoredShownAndCounted) {
     Prefs::SetFloat("GymCash", 5);
@@ -58,6 +66,57 @@ TEST_F(Hud, AWalletThatShrankSinceTheOfferBuysNothing) {
     Tap("PurchaseBtn");
     EXPECT_FALSE(Room(RoomType::Bicycle).isPurchased);
     EXPECT_NEAR(WaitFor([] { return !Visible("NotEnoughCashError"); }), 1, kSlack);
+}
+
+TEST_F(Hud, ARoomsCallbackRunsOnlyWhenItWasPaidFor) {
+    OpenQuiet();
+    HospitalRoom& clinic = Room(RoomType::Clinic, 1);
+    for (const bool enough : {false, true}) {
+        bool called = false;
+        GymManager::SetCash(enough ? 300 : 299);
+        ui().BuyRoom(300, clinic, [&] { called = true; });
+        EXPECT_EQ(called, enough);
+        EXPECT_EQ(clinic.isPurchased, enough);
+    }
+}
+
+TEST_F(Hud, TheFestiveButtonWorksOnTheSecondDayToo) {
+    OpenQuiet();
+    for (const bool festive : {true, false}) {
+        Tap("ChristmasButton");
+        Tap(festive ? "ChristmasOn" : "ChristmasOff");
+        Wait(1.1f);
+        EXPECT_EQ(gym().ChristmasTrees->activeSelf(), festive);
+        gym().DayEnded();
+        Tap("EndDayBtn");
+        Step(2);
+        Tap("CloseDayScreen");
+    }
+}
+
+TEST_F(Hud, TheJoysticksModeIsKeptUntilTheDefaultsAreRestored) {
+    OpenQuiet();
+    const Vec2 rest = CenterOf("JoystickBase");
+    TapWhilePaused({"CamSensSlider", "JoystickMode", "JoystickMode 2"});
+    EXPECT_FALSE(Visible("JoystickBase"));
+    engine->LoadScene("Brevanor");
+    Wait(1);
+    EXPECT_FALSE(Visible("JoystickBase"));
+    EXPECT_NE(Prefs::GetFloat("CamSensitivity"), 15);
+
+    TapWhilePaused({"DefaultSettings"});
+    EXPECT_TRUE(Visible("JoystickBase"));
+    EXPECT_EQ(CenterOf("JoystickBase"), rest);
+    EXPECT_EQ(Prefs::GetFloat("CamSensitivity"), 15);
+}
+
+TEST_F(Hud, ResettingThePlayerFreesTheViewFromAStuckFinger) {
+    OpenQuiet();
+    Press(Vec2(640, 420), 5);
+    TapWhilePaused({"PlayerReset"});
+    const Vec3 east = ui().FpsCam->transform().position() + kRight * 10.f;
+    LookAt(east);
+    EXPECT_THAT(player().forward(), IsNear(kRight, 0.05));
 }
 
 TEST_F(Hud, AGenericOfferRunsOnlyItsOwnActionEvenAfterADearMachine) {

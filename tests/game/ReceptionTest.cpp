@@ -78,6 +78,48 @@ TEST_F(Reception, WithNoRoomAndNoSeatTheCounterSaysSo) {
     EXPECT_EQ(counter().CustomerQueue.at(0), patient);
 }
 
+TEST_F(Reception, AFreeRoomNeedsNoFreeSeat) {
+    while (Room(RoomType::SittingArea).SpotInRoom()) continue;
+    const Ref<Patient> patient = Queue("Fever.Head.Otto");
+    counter().StartRegister();
+    Tap("ClinicButton");
+    WaitFor([&] { return patient->customerLocation == CustomerLocation::Room; }, 1.1f);
+}
+
+TEST_F(Reception, TheZoomButtonsSwitchCamerasAndTheViewReopensUnzoomed) {
+    const auto camera = [] { return &Camera::Current()->gameObject(); };
+    OpenRegister();
+    Tap("ZoomButton");
+    EXPECT_EQ(camera(), counter().ZoomedCamera);
+    EXPECT_TRUE(Visible("ClinicButton"));
+    Tap("UnZoomButton");
+    EXPECT_EQ(camera(), counter().CounterCamera);
+    Tap("ZoomButton");
+    Tap("LeaveCounter");
+    Tap("interactButton");
+    EXPECT_EQ(camera(), counter().CounterCamera);
+    EXPECT_TRUE(Visible("ZoomButton") && !Visible("UnZoomButton"));
+}
+
+TEST_F(Reception, TheWaitCanBeSkippedOnlyWhenAPatientCouldCome) {
+    const auto offered = [&] {
+        Step();
+        return Visible("SkipCustomerWait");
+    };
+    counter().StartRegister();
+    TimeManager::SetTimeOfDay(8.7f);
+    EXPECT_FALSE(offered());
+    TimeManager::SetTimeOfDay(10);
+    gym().IsTutorial = true;
+    EXPECT_FALSE(offered());
+    gym().IsTutorial = false;
+    gym().ShopStatus(false);
+    EXPECT_FALSE(offered());
+    gym().ShopStatus(true);
+    for (int taps = 0; taps < 12 && offered(); ++taps) Tap("SkipCustomerWait");
+    EXPECT_EQ(gym().CustomersSpawned.size(), 10);
+}
+
 TEST_F(Reception, ReopeningTheRegisterNeitherPaysTwiceNorLetsTheNextInFree) {
     Queue("Fever.Head.Otto");
     const Ref<Patient> next = Queue("Fever.Head.Ada");
@@ -109,9 +151,13 @@ TEST_F(Reception, TheViewFollowsTheQueueAndTheHour) {
     Wait(1.1f);
     EXPECT_TRUE(!Visible("WaitingScreen") && Visible("PopUpMessage"));
 
+    for (const auto& [hour, term] : {std::pair{17.49f, "waiting for customers"}, {17.5f, "shop closed"}}) {
+        TimeManager::SetTimeOfDay(hour);
+        Step();
+        EXPECT_EQ(counter().NextCustomerTimer->term, term);
+    }
     TimeManager::SetTimeOfDay(17.9f);
     Step(3);
-    EXPECT_EQ(counter().NextCustomerTimer->term, "shop closed");
     EXPECT_TRUE(Visible("WaitingScreen") && !Visible("PopUpMessage")) << "the patient in the bubble has gone home";
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/HospitalTest.h"
+#include "tests/support/Process.h"
 #include "tests/window/Screen.h"
 
 namespace game {
@@ -22,10 +23,27 @@ TEST_F(Screenshots, TheWalkToReception) {
     OpenRegister();
     Wait(0.5f);
     Shoot("register");
+    Tap("ZoomButton");
+    Shoot("register-zoomed");
     Tap("LeaveCounter");
     Tap("pauseButton");
     Wait(0.5f);
     Shoot("pause");
+    Tap("JoystickMode");
+    Shoot("pause-joystick");
+}
+
+TEST_F(Screenshots, AFailingSaveAtTheEmptyRegister) {
+    const TempDir data;
+    engine.emplace(clock, EngineOptions{.dataDir = data.path});
+    Open({.skipTutorial = true});
+    gym().stopCustomers = true;
+    OpenRegister();
+    {
+        const FullDisk full;
+        Wait(1);
+    }
+    Shoot("save-failing");
 }
 
 TEST_F(Screenshots, TheDayTurnsToNight) {

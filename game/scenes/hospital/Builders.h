@@ -15,6 +15,7 @@
 
 namespace game {
 
+class JoystickFp;
 class RoomPurchase;
 class productShopManager;
 
@@ -65,6 +66,9 @@ void BuildTablet(Hospital& hospital);
 // The panels that BuildHudPanels stacks among its own.
 void BuildIdentityPanels(Hospital& hospital);
 void BuildLanguagePanel(Hospital& hospital);
+
+/// The pause panel's second card: the joystick's mode and the resets.
+void BuildControlsCard(Hospital& hospital, JoystickFp& joystick);
 
 /// The parts that every room and machine has: its record, its collider for tools, its icon and its repair marks.
 HospitalRoom& AddMachine(Hospital& hospital, GameObject& object, const nlohmann::json& entry, Vec3 size);

@@ -94,12 +94,17 @@ void OnHold(Button& button, std::function<void()> down, std::function<void()> up
     trigger.pointerUp.AddPersistent([up = std::move(up)](const PointerEventData&) { up(); });
 }
 
+GameObject& TitledCard(std::string name, GameObject& parent, Spot spot, std::string title) {
+    GameObject& card = Card(std::move(name), parent, spot, Rgb(0x1F3A48));
+    Label("Title", Card("Header", card, {kTop, {}, {spot.size.x, 64}}, palette::kTeal), {}, std::move(title), 28);
+    return card;
+}
+
 GameObject& Dialog(std::string name, GameObject& parent, std::string title, Vec2 size) {
     Image& dimmer = Picture(std::move(name), parent, {}, nullptr, {0, 0.03f, 0.06f, 0.55f});
     dimmer.raycastTarget = true;
     dimmer.gameObject().AddComponent<CanvasGroup>();
-    GameObject& body = Card("Body", dimmer.gameObject(), {kMiddle, {}, size}, Rgb(0x1F3A48));
-    Label("Title", Card("Header", body, {kTop, {}, {size.x, 64}}, palette::kTeal), {}, std::move(title), 28);
+    TitledCard("Body", dimmer.gameObject(), {kMiddle, {}, size}, std::move(title));
     return *Hidden(dimmer.gameObject());
 }
 

@@ -43,6 +43,7 @@ Button& PushButton(std::string name, GameObject& parent, Spot spot, std::string 
                    std::function<void()> action = {});
 /// Makes a button act for as long as it is held.
 void OnHold(Button& button, std::function<void()> down, std::function<void()> up);
+GameObject& TitledCard(std::string name, GameObject& parent, Spot spot, std::string title);
 /// A hidden layer that dims the screen and takes every touch, with a titled card (its first child) in the middle.
 GameObject& Dialog(std::string name, GameObject& parent, std::string title, Vec2 size);
 GameObject& BodyOf(GameObject& dialog);

@@ -8,6 +8,7 @@
 #include "game/treatments/BrainSurgery.h"
 #include "game/treatments/DisInfect.h"
 #include "game/treatments/Doctor.h"
+#include "game/treatments/HammerAnimation.h"
 #include "game/treatments/MoveObject.h"
 
 namespace game {
@@ -73,6 +74,18 @@ void AddSpray(Hospital& hospital, Doctor& doctor, GameObject& hand) {
         *hospital.ui.SprayDisinfectButton, [&spray] { spray.startSpraying(); }, [&spray] { spray.stopSpraying(); });
 }
 
+void AddHammer(Hospital& hospital, Doctor& doctor, GameObject& hand) {
+    MeshBuilder mesh;
+    doctor.hammer = Hidden(Node("HammerGrip", &hand));
+    auto& animation = doctor.gameObject().AddComponent<HammerAnimation>();
+    animation.hammer = &Prop("ReflexHammer", *doctor.hammer, instruments::ReflexHammer(mesh)).transform();
+    const auto raise = [&doctor, &animation] {
+        animation.CancelHammerAnimation();
+        doctor.MoveHammer(true);
+    };
+    OnHold(*hospital.ui.hammerButton, raise, [&doctor] { doctor.MoveHammer(false); });
+}
+
 void AddFeverProps(Hospital& hospital) {
     GameObject& object = GameObject::Create("MoveObject");
     auto& props = object.AddComponent<MoveObject>();
@@ -129,7 +142,7 @@ void BuildDoctor(Hospital& hospital) {
     AddPaddle(right, doctor.rightShocker, doctor.rightShockParticle);
     AddSpray(hospital, doctor, right);
     doctor.needle = Hidden(Prop("Needle", right, instruments::Needle(mesh)));
-    doctor.hammer = Hidden(Prop("ReflexHammer", right, instruments::ReflexHammer(mesh)));
+    AddHammer(hospital, doctor, right);
     doctor.knife = Hidden(Prop("Knife", right, instruments::Scalpel(mesh)));
     doctor.boneSaw = &Hidden(Prop("BoneSaw", right, instruments::Saw(mesh)))->AddComponent<BoneSaw>();
     doctor.brainSurgery = hospital.site.GetComponentInChildren<BrainSurgery>();
@@ -139,8 +152,6 @@ void BuildDoctor(Hospital& hospital) {
     doctor.boonSawClip = LoadEffect("saw");
     DrawOverTheWorld(object);
 
-    OnHold(
-        *hospital.ui.hammerButton, [&doctor] { doctor.MoveHammer(true); }, [&doctor] { doctor.MoveHammer(false); });
     AddFeverProps(hospital);
 }
 

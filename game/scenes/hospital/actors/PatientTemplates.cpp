@@ -11,6 +11,7 @@
 #include "game/treatments/Hammer.h"
 #include "game/treatments/HeartAttack.h"
 #include "game/treatments/MedicalProcedureManager.h"
+#include "game/treatments/OrthopadicIssues.h"
 #include "game/treatments/StitchesProcedure.h"
 
 namespace game {
@@ -201,6 +202,9 @@ void AddCures(Patient& patient, const Figure& figure, const Blueprint& blueprint
         default:
             break;  // cured on the operating table
     }
+    // No patient in the catalogue has bruises: nothing would cure them.
+    if (blueprint.room == RoomType::Clinic)
+        AddCure<OrthopadicIssues>(manager, "OrthopadicIssues", MedicalProblems::Bruises);
 }
 
 void AddInverseKinematics(GameObject& root, const Figure& figure, const Blueprint& blueprint) {

@@ -116,6 +116,7 @@ void BuildPlayer(Hospital& hospital) {
     MovementController& movement = AddMovement(body);
     movement.m_JoystickFp = &BuildJoystick(*ui.WalkingControls);
     BuildMoveButtons(*ui.WalkingControls, movement);
+    BuildControlsCard(hospital, *movement.m_JoystickFp);
     hospital.player.cameraLook = &body.AddComponent<CameraLook>();
     hospital.player.cameraLook->m_InvertY = true;  // dragging up looks up
     ConnectSurgeryMode(hospital, rig, movement);

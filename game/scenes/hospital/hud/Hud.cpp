@@ -132,10 +132,9 @@ void BuildSideButtons(UIManager& ui, GameObject& canvas) {
     ui.UnPaidBill = Hidden(
         Picture("UnPaidBill", ui.TabletButton->gameObject(), {kTopRight, {4, 4}, Vec2(18)}, sprites::Disc(), kRed)
             .gameObject());
-    ui.ChristmasButton =
-        Hidden(PushButton("ChristmasButton", controls, {kTopLeft, {16, -180}, Vec2(56)}, "❄", kRed, [&ui] {
-                   ui.SetChristmasPanel(true);
-               }).gameObject());
+    const Button& festive = PushButton("ChristmasButton", controls, {kTopLeft, {22, -186}, Vec2(48)}, "❄", kRed,
+                                       [&ui] { ui.SetChristmasPanel(true); });
+    ui.ChristmasButton = &festive.gameObject();
     ui.ChristmasButtonShine =
         &Picture("ChristmasButtonShine", *ui.ChristmasButton, {kMiddle, {}, Vec2(76)}, sprites::Ring(), kAmber)
              .gameObject();
@@ -146,7 +145,7 @@ void BuildSideButtons(UIManager& ui, GameObject& canvas) {
     ui.DiscardCustomer =
         hidden(PushButton("DiscardCustomer", canvas, {kBottomRight, {-24, 100}, {160, 64}}, "Send away", kSlate));
     ui.ZoomButton = hidden(PushButton("ZoomButton", canvas, {kMidRight, {-24, 0}, Vec2(56)}, "+", kGlass));
-    ui.UnZoomButton = hidden(PushButton("UnZoomButton", canvas, {kMidRight, {-24, -64}, Vec2(56)}, "−", kGlass));
+    ui.UnZoomButton = hidden(PushButton("UnZoomButton", canvas, {kMidRight, {-24, 0}, Vec2(56)}, "−", kGlass));
 }
 
 void BuildMessages(Hospital& hospital, GameObject& canvas) {

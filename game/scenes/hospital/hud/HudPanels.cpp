@@ -97,7 +97,7 @@ void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
                [&gym] { gym.ChristmasEvent(true); });
     PushButton("ChristmasOff", BodyOf(*ui.ChristmasPanel), {kBottomRight, {-24, 24}, {220, 60}}, "Take it down", kSlate,
                [&gym] { gym.ChristmasEvent(false); });
-    ui.offButtons = {ui.SprintPanel, ui.ChristmasButton};
+    ui.offButtons = {ui.SprintPanel, ui.ChristmasPanel};
 }
 
 void BuildLoadingOverlay(UIManager& ui, GameObject& canvas) {

@@ -43,11 +43,11 @@ GameObject& BuildCounter(Hospital& hospital) {
     return counter;
 }
 
-GameObject* AddCamera(const char* name, GameObject& counter, float fieldOfView) {
+GameObject* AddCamera(const char* name, GameObject& counter, float fieldOfView, int depth) {
     GameObject& object = *Hidden(Node(name, &counter, {0.75f, 1.75f, -1.15f}, {11, -14, 0}));
     auto& camera = object.AddComponent<Camera>();
     camera.fieldOfView = fieldOfView;
-    camera.depth = 1;
+    camera.depth = depth;
     return &object;
 }
 
@@ -63,6 +63,9 @@ void BuildRegisterView(Hospital& hospital, CashCounterManager& counter) {
     counter.WaitingScreen = &Card("WaitingScreen", view, {kMiddle, {0, 60}, {420, 80}});
     counter.NextCustomerTimer =
         &Label("NextCustomerTimer", *counter.WaitingScreen, {}, "", 24).gameObject().AddComponent<LocalizedText>();
+    counter.SkipWaitButton =
+        &PushButton("SkipCustomerWait", *counter.WaitingScreen, {kBottom, {0, -68}, {300, 56}}, "Call the next patient",
+                    kGreen, [&gym = hospital.gym] { gym.SkipCustomerWait(); });
     hospital.gym.Message = &Label("Message", view, {kBottom, {0, 170}, {900, 40}}, "", 26);
     hospital.gym.Message->shadow = true;
 
@@ -85,8 +88,10 @@ void BuildReception(Hospital& hospital) {
     GameObject& object = BuildCounter(hospital);
     auto& counter = object.AddComponent<CashCounterManager>();
     counter.membershipButtons = hospital.roomCards;
-    counter.CounterCamera = AddCamera("CounterCamera", object, 55);
-    counter.ZoomedCamera = AddCamera("ZoomedCamera", object, 35);
+    counter.CounterCamera = AddCamera("CounterCamera", object, 55, 1);
+    counter.ZoomedCamera = AddCamera("ZoomedCamera", object, 35, 2);
+    hospital.ui.ZoomButton->onClick.AddPersistent([&counter] { counter.Zoom(true); });
+    hospital.ui.UnZoomButton->onClick.AddPersistent([&counter] { counter.Zoom(false); });
     BuildRegisterView(hospital, counter);
 }
 

@@ -1,0 +1,56 @@
+#include "game/player/JoystickFp.h"
+#include "game/player/Setting.h"
+#include "game/scenes/hospital/Builders.h"
+#include "game/scenes/kit/DropDown.h"
+
+namespace game {
+namespace {
+
+using namespace palette;
+
+constexpr float kWidth = 280;
+constexpr float kGap = 16;
+const Vec2 kButtonSize{232, 48};
+
+DropDownManager& AddJoystickChoice(GameObject& card, JoystickFp& joystick) {
+    static Stored<int> chosen{"JoystickMode", 0, {0, static_cast<int>(JoystickFp::JoystickMode::Dynamic)}};
+    Label("Caption", card, {kTop, {0, -84}, {kButtonSize.x, 40}}, "Joystick", 20, kMint, Text::Align::Left);
+    DropDownManager& choice =
+        DropDown("JoystickMode", card, {kTop, {0, -128}, kButtonSize}, {"Fixed", "Relative", "Floating", "Following"});
+    for (int mode = 0; Event<> & option : choice.OnChangedValue) {
+        option.AddPersistent([&joystick, mode = mode++] {
+            chosen = mode;
+            joystick.SetMode(mode);
+        });
+    }
+    choice.HandleInput(chosen);
+    // The joystick applies the stored mode itself, once it has noted where its base rests.
+    for (Event<>& option : choice.OnChangedValue) option.AddPersistent([&joystick] { joystick.OnChangeSettings(); });
+    return choice;
+}
+
+}  // namespace
+
+void BuildControlsCard(Hospital& hospital, JoystickFp& joystick) {
+    UIManager& ui = hospital.ui;
+    GameObject& body = BodyOf(*ui.PausePanel);
+    auto& bodyRect = *body.GetComponent<RectTransform>();
+    bodyRect.anchoredPosition.x -= (kWidth + kGap) / 2;
+    const Spot beside{kMidRight, {kWidth + kGap, 0}, {kWidth, bodyRect.sizeDelta.y}};
+    GameObject& card = TitledCard("ControlsCard", body, beside, "Controls");
+
+    auto& settings = card.AddComponent<Setting>();
+    PushButton("DefaultSettings", card, {kBottom, {0, 94}, kButtonSize}, "Default settings", kSlate,
+               [&settings] { settings.Default(); });
+    PushButton("PlayerReset", card, {kBottom, {0, 34}, kButtonSize}, "Reset player", kSlate,
+               [&gym = hospital.gym] { gym.PlayerReset(); });
+
+    const DropDownManager& joystickChoice = AddJoystickChoice(card, joystick);
+    settings.Default_Values.emplace_back().AddPersistent([&joystickChoice] { joystickChoice.HandleInput(0); });
+    const std::pair<Slider*, float> defaults[] = {
+        {hospital.sfx.MusicSlider, 0.4f}, {hospital.sfx.SoundSlider, 1}, {ui.CamSensSlider, 15}, {ui.ShadowsSlider, 0}};
+    for (const auto& entry : defaults)
+        settings.Default_Values.emplace_back().AddPersistent([entry] { entry.first->SetValue(entry.second); });
+}
+
+}  // namespace game
