@@ -8,8 +8,11 @@
 namespace eng {
 
 Quat Euler(Vec3 degrees) {
-    const Vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+    // The product of the three turns, written out: every joint of every figure comes through here each frame.
+    const Vec3 half = degrees * (kPi / 360);
+    const Vec3 s = glm::sin(half), c = glm::cos(half);
+    return {c.y * c.x * c.z + s.y * s.x * s.z, c.y * s.x * c.z + s.y * c.x * s.z, s.y * c.x * c.z - c.y * s.x * s.z,
+            c.y * c.x * s.z - s.y * s.x * c.z};
 }
 
 Vec3 ToEuler(const Quat& rotation) {

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <map>
@@ -118,6 +119,17 @@ void ForEachOverlap(btCollisionWorld& world, const Body& self, Wanted wanted, Fo
         Found& found;
     } query(self, wanted, found);
     world.contactTest(self.object.get(), query);
+}
+
+/// Whether two convex bodies meet. A contact test would also work out how deeply, which costs far more.
+bool ConvexOverlap(const Body& a, const Body& b) {
+    const auto* first = static_cast<const btConvexShape*>(a.shape.get());
+    const auto* second = static_cast<const btConvexShape*>(b.shape.get());
+    const btTransform &firstPose = a.object->getWorldTransform(), &secondPose = b.object->getWorldTransform();
+    btGjkEpaSolver2::sResults gap;
+    // The distance is between the shapes' cores, which their margins wrap.
+    return !btGjkEpaSolver2::Distance(first, firstPose, second, secondPose, {1, 0, 0}, gap) ||
+           gap.distance <= first->getMargin() + second->getMargin();
 }
 
 void Notify(Collider& receiver, Collider& other, void (Component::*callback)(Collider&)) {
@@ -283,15 +295,17 @@ void Physics::ReportTriggers() {
     Impl::Overlaps now;
     for (const auto& entry : impl_->movers) {
         const Body& self = *entry.second;
-        ForEachOverlap(
-            impl_->world, self,
-            [&](const Body& other) {
-                return (self.collider->isTrigger() || other.collider->isTrigger()) &&
-                       &self.collider->gameObject() != &other.collider->gameObject();
-            },
-            [&](const Body& other, Vec3) {
-                now.try_emplace(std::minmax(self.serial, other.serial), self.collider, other.collider);
-            });
+        const auto meet = [&](const Body& other, Vec3 = {}) {
+            now.try_emplace(std::minmax(self.serial, other.serial), self.collider, other.collider);
+        };
+        const auto needsContactTest = [&](const Body& other) {
+            if (!self.collider->isTrigger() && !other.collider->isTrigger()) return false;
+            if (&self.collider->gameObject() == &other.collider->gameObject()) return false;
+            if (!self.shape->isConvex() || !other.shape->isConvex()) return true;
+            if (ConvexOverlap(self, other)) meet(other);
+            return false;
+        };
+        ForEachOverlap(impl_->world, self, needsContactTest, meet);
     }
 
     const Impl::Overlaps before = std::exchange(impl_->overlaps, now);
