@@ -61,6 +61,19 @@ TEST_F(Screenshots, TheDayTurnsToNight) {
     EXPECT_GT(brightness[1], brightness[2] + 0.03f);
 }
 
+TEST_F(Screenshots, TheHallIsEvenlyLitAllDay) {
+    OpenQuiet();
+    Wait(3);
+    std::vector<float> brightness;
+    for (const float hour : {9.5f, 12.f, 17.f}) {
+        TimeManager::SetTimeOfDay(hour);
+        Step();
+        const Picture picture = Shoot(fmt::format("hall-{}", static_cast<int>(hour)));
+        brightness.push_back(picture.Brightness());
+    }
+    EXPECT_THAT(brightness, testing::Each(testing::FloatNear(brightness[1], 0.02f)));
+}
+
 TEST_F(Screenshots, Stitching) {
     OpenQuiet();
     Approach(*Admit("Cut.LeftHand.Otto"));

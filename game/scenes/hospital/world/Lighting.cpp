@@ -16,6 +16,19 @@ private:
     MaterialPtr material_;
 };
 
+/// The sun shines into the rooms too. The lamps make up what it lacks, so the rooms are as bright at any hour.
+class LampDimmer final : public Component {
+public:
+    void LateUpdate() override {
+        // The light on what faces along x, y and z.
+        static const Vec3 wanted{0.1f, 0.48f, 0.24f};
+        const Light& sun = *TimeManager::instance->SunDirectionalLight;
+        const Vec3 lacking = glm::max(wanted - glm::max(-sun.transform().forward() * sun.intensity, 0.f), 0.f);
+        gameObject().GetComponent<Light>()->intensity = glm::length(lacking);
+        transform().SetLocalRotation(LookRotation(-lacking));
+    }
+};
+
 Gradient ReadGradient(const nlohmann::json& keys) {
     Gradient gradient;
     for (const auto& key : keys) gradient.keys.emplace_back(key.at(0), ParseColor(key.at(1).get<std::string>()));
@@ -40,8 +53,8 @@ EventInfo TimedEvent(std::string name, float hour, std::function<void()> callbac
 void BuildLighting(Hospital& hospital) {
     const nlohmann::json preset = Assets::LoadJson("lighting.json");
     RenderSettings& settings = RenderSettings::Get();
-    settings.ambientSky = {0.56f, 0.57f, 0.59f, 1};
-    settings.ambientGround = {0.74f, 0.76f, 0.78f, 1};
+    settings.ambientSky = {0.5f, 0.51f, 0.53f, 1};
+    settings.ambientGround = {0.84f, 0.85f, 0.87f, 1};
     settings.fogStart = 16;
     settings.fogEnd = 95;
     settings.skybox = MakeMaterial({.color = ParseColor(preset.at("sky").get<std::string>())});
@@ -49,7 +62,7 @@ void BuildLighting(Hospital& hospital) {
     TimeManager& clock = hospital.clock;
     hospital.gym.MainLight = clock.SunDirectionalLight = &AddLight("Sun", {45, 0, 0}, kWhite, 0);
     clock.MoonDirectionalLight = &AddLight("Moon", {225, 0, 0}, Rgb(0x9DB4FF), 0);
-    AddLight("Lamps", {28, 205, 0}, Rgb(0xFFF8EC), 0.27f);
+    AddLight("Lamps", {}, Rgb(0xFFF8EC), 0).gameObject().AddComponent<LampDimmer>();
     AddLight("Bounce", {5, 65, 0}, Rgb(0xE8F2FF), 0.17f);
 
     clock.Preset = {ReadGradient(preset.at("DirectionalColor")), ReadGradient(preset.at("FogColor"))};
