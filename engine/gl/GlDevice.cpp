@@ -3,9 +3,16 @@
 #include <epoxy/gl.h>
 
 #include <stdexcept>
+#include <utility>
+
+#include "engine/render/Simplify.h"
 
 namespace eng {
 namespace {
+
+// Of the first simplified level; each further one allows this many times as much.
+constexpr float kFinestTolerance = 0.0005f;
+constexpr float kToleranceStep = 1.6f;
 
 void Attach(GLuint program, GLenum stage, const std::string& defines, const char* source) {
     const GLuint shader = glCreateShader(stage);
@@ -84,28 +91,40 @@ GlProgram& GlProgram::Set(const char* name, const Mat4& value) {
     return *this;
 }
 
-void GlDevice::Draw(const MeshPtr& mesh) {
+void GlDevice::Draw(const MeshPtr& mesh, float tolerance) {
     const auto [entry, isNew] = meshes_.try_emplace(mesh);
     Buffers& buffers = entry->second;
     if (isNew) {
         glGenVertexArrays(1, &buffers.vertexArray);
-        glGenBuffers(2, buffers.data);
+        glGenBuffers(1, &buffers.vertices);
     }
     glBindVertexArray(buffers.vertexArray);
-    if (isNew || buffers.revision != mesh->revision) {
-        buffers.revision = mesh->revision;
-        const GLenum usage = isNew ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-        glBindBuffer(GL_ARRAY_BUFFER, buffers.data[0]);
+    const bool changed = std::exchange(buffers.revision, mesh->revision) != mesh->revision || isNew;
+    const GLenum usage = mesh->revision == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    if (changed) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
         glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh->vertices) * sizeof(Vertex), mesh->vertices.data(), usage);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.data[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(mesh->indices) * sizeof(uint32_t), mesh->indices.data(),
-                     usage);
         Attribute(0, 3, offsetof(Vertex, position));
         Attribute(1, 3, offsetof(Vertex, normal));
         Attribute(2, 2, offsetof(Vertex, uv));
         Attribute(3, 4, offsetof(Vertex, color));
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->indices.size()), GL_UNSIGNED_INT, nullptr);
+
+    size_t level = 0;
+    float allowed = kFinestTolerance / kToleranceStep;
+    if (mesh->revision == 0 && !mesh->sheets.empty())
+        for (; level + 1 < buffers.levels.size() && allowed * kToleranceStep <= tolerance; ++level)
+            allowed *= kToleranceStep;
+    Indices& indices = buffers.levels[level];
+    const bool missing = indices.buffer == 0;
+    if (missing) glGenBuffers(1, &indices.buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer);
+    if (missing || changed) {
+        const std::vector<uint32_t> list = level == 0 ? mesh->indices : Simplify(*mesh, allowed);
+        indices.count = static_cast<int>(list.size());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(list) * sizeof(uint32_t), list.data(), usage);
+    }
+    glDrawElements(GL_TRIANGLES, indices.count, GL_UNSIGNED_INT, nullptr);
 }
 
 void GlDevice::Bind(const TexturePtr& texture, Sampling sampling) {
@@ -127,7 +146,8 @@ void GlDevice::Release(bool everything) {
     std::erase_if(meshes_, [everything](const auto& entry) {
         if (!everything && !entry.first.expired()) return false;
         glDeleteVertexArrays(1, &entry.second.vertexArray);
-        glDeleteBuffers(2, entry.second.data);
+        glDeleteBuffers(1, &entry.second.vertices);
+        for (const Indices& level : entry.second.levels) glDeleteBuffers(1, &level.buffer);
         return true;
     });
     std::erase_if(textures_, [everything](const auto& entry) {

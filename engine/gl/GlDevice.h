@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -44,16 +45,23 @@ public:
     GlDevice(const GlDevice&) = delete;
     GlDevice& operator=(const GlDevice&) = delete;
 
-    void Draw(const MeshPtr& mesh);
+    /// A mesh that never changes is drawn without the details that are smaller than `tolerance`, in its own units.
+    void Draw(const MeshPtr& mesh, float tolerance = 0);
     /// Binds to the active unit; Tiled repeats and has mipmaps.
     void Bind(const TexturePtr& texture, Sampling sampling = Sampling::Tiled);
     /// Frees the copies whose originals are gone, or all of them.
     void Release(bool everything = false);
 
 private:
+    struct Indices {
+        unsigned buffer = 0;
+        int count = 0;
+    };
     struct Buffers {
         unsigned vertexArray = 0;
-        unsigned data[2] = {};
+        unsigned vertices = 0;
+        /// The whole mesh, then ever coarser ones, each made when it is first wanted.
+        std::array<Indices, 12> levels{};
         uint32_t revision = 0;
     };
     struct Picture {

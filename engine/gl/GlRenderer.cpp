@@ -1,6 +1,7 @@
 #include "engine/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,22 +17,13 @@ namespace {
 
 constexpr int kShadowMapSize = 2048;
 constexpr float kShadowReach = 18;
+// How far, in pixels, a simplified outline may stray.
+constexpr float kPixelTolerance = 0.9f;
+constexpr float kBackdropSize = 6;
 const Vec3 kNightSky{0.02f, 0.03f, 0.10f};
 
 GlProgram SurfaceProgram(const char* defines) {
     return {shaders::kSurfaceVertex, shaders::kSurfaceFragment, defines};
-}
-
-bool InFrustum(const Bounds& box, const Mat4& viewProjection) {
-    const Mat4 rows = glm::transpose(viewProjection);
-    for (int axis = 0; axis < 3; ++axis) {
-        for (const float side : {-1.f, 1.f}) {
-            const Vec4 plane = rows[3] + rows[axis] * side;
-            const Vec3 farthest = box.Corner((plane.x > 0 ? 1 : 0) | (plane.y > 0 ? 2 : 0) | (plane.z > 0 ? 4 : 0));
-            if (glm::dot(plane, Vec4(farthest, 1)) < 0) return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -43,6 +35,10 @@ GlRenderer::GlRenderer()
       sky_(shaders::kSkyVertex, shaders::kSkyFragment),
       ui_(shaders::kUiVertex, shaders::kUiFragment),
       screenQuad_(MeshBuilder().Quad({-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, kWhite).Build()) {
+    // A software rasteriser frees its buffers every frame; handed back to the kernel, each page would fault in again.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -84,9 +80,15 @@ void GlRenderer::Render() {
     device_.Release();
 }
 
+GlRenderer::Pass GlRenderer::PassOf(const Renderer& renderer, const Bounds& box) {
+    if (renderer.sharedMaterial->transparent) return renderer.overlay ? Pass::SeeThroughOverlay : Pass::SeeThrough;
+    if (renderer.overlay) return Pass::Overlay;
+    return glm::length(box.size()) > kBackdropSize ? Pass::Backdrop : Pass::Solid;
+}
+
 void GlRenderer::DrawWorld(const Camera& camera) {
-    const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
-    Collect(camera, viewProjection);
+    const Sight sight(camera);
+    Collect(camera, sight);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -99,12 +101,14 @@ void GlRenderer::DrawWorld(const Camera& camera) {
         colors[i] = lights[i]->color * lights[i]->intensity;
     }
     const bool shadows = !lights.empty() && lights[0]->shadows != LightShadows::None;
-    const Mat4 shadowMatrix = shadows ? DrawShadowMap(*lights[0], camera.transform().position()) : Mat4(1);
+    const Mat4 shadowMatrix = shadows ? DrawShadowMap(*lights[0], camera.transform().position(), sight) : Mat4(1);
 
     const RenderSettings& settings = RenderSettings::Get();
     for (const bool textured : {false, true}) {
         GlProgram& program = Surface(textured, shadows).Use();
-        program.Set("viewProjection", viewProjection).Set("lightDirections", directions).Set("lightColors", colors);
+        program.Set("viewProjection", sight.viewProjection)
+            .Set("lightDirections", directions)
+            .Set("lightColors", colors);
         program.Set("ambientSky", Vec3(settings.ambientSky)).Set("ambientGround", Vec3(settings.ambientGround));
         program.Set("fogColor", Vec3(settings.fogColor))
             .Set("fogRange", Vec2(settings.fogStart, 1 / (settings.fogEnd - settings.fogStart)));
@@ -114,33 +118,39 @@ void GlRenderer::DrawWorld(const Camera& camera) {
                 .Set("shadowStrength", lights[0]->shadowStrength);
     }
 
-    DrawItems(false, false, shadows);
+    // Walls and floors have most of the pixels and few of the triangles. Sent off first, they keep a software
+    // rasteriser's threads busy while this one transforms the rest.
+    DrawItems(Pass::Backdrop, shadows, sight);
     DrawSky(camera);
-    DrawItems(false, true, shadows);
+    glFlush();
+    DrawItems(Pass::Solid, shadows, sight);
+    glFlush();
+    DrawItems(Pass::SeeThrough, shadows, sight);
     // The overlay gets the nearest sliver of the depth range, which saves clearing it.
     glDepthRange(0, 0.05);
-    DrawItems(true, false, shadows);
-    DrawItems(true, true, shadows);
+    DrawItems(Pass::Overlay, shadows, sight);
+    DrawItems(Pass::SeeThroughOverlay, shadows, sight);
     glDepthRange(0, 1);
 }
 
-void GlRenderer::Collect(const Camera& camera, const Mat4& viewProjection) {
+void GlRenderer::Collect(const Camera& camera, const Sight& sight) {
     const View view{camera.transform().position(), camera.transform().right(), camera.transform().up(), font_};
     for (Renderer* renderer : Renderer::All()) {
         MeshPtr mesh = renderer->Geometry(view);
         if (!mesh || mesh->indices.empty()) continue;
         const Mat4 model = renderer->ModelMatrix();
         const Bounds box = mesh->bounds.Transformed(model);
-        // Near things first spares shading what they hide, and the big backdrops go last.
-        // See-through things go the other way.
+        // Near things first spares shading what they hide; see-through things go the other way.
         const float distance = glm::distance(view.position, box.center());
         const float order = renderer->sharedMaterial->transparent ? -distance : distance + glm::length(box.size()) / 2;
-        items_.push_back({renderer, std::move(mesh), model, order, InFrustum(box, viewProjection)});
+        const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+        const bool visible = renderer->overlay ? InFrustum(box, sight.viewProjection) : sight.Reaches(box);
+        items_.push_back({renderer, std::move(mesh), model, box, PassOf(*renderer, box), order, scale, visible});
     }
     std::ranges::stable_sort(items_, {}, &Item::distance);
 }
 
-Mat4 GlRenderer::DrawShadowMap(const Light& light, Vec3 around) {
+Mat4 GlRenderer::DrawShadowMap(const Light& light, Vec3 around, const Sight& sight) {
     // Centred on whole texels, so shadow edges hold still while the camera moves.
     const Quat toLight = glm::inverse(light.transform().rotation());
     const float texel = 2 * kShadowReach / kShadowMapSize;
@@ -152,23 +162,30 @@ Mat4 GlRenderer::DrawShadowMap(const Light& light, Vec3 around) {
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     depth_.Use();
+    const Vec3 ray = light.transform().forward();
     for (const Item& item : items_) {
-        if (!item.renderer->castShadows || item.renderer->overlay || item.renderer->sharedMaterial->transparent)
-            continue;
+        if (!item.renderer->castShadows || item.pass > Pass::Solid || !InFrustum(item.box, matrix)) continue;
+        // No shadow falls below the height of zero.
+        const Vec3 fall = ray * (item.box.max.y / std::max(-ray.y, 0.1f));
+        Bounds shaded = item.box;
+        shaded.Add(item.box.min + fall);
+        shaded.Add(item.box.max + fall);
+        if (!item.visible && !sight.Reaches(shaded)) continue;
         depth_.Set("transform", matrix * item.model);
-        device_.Draw(item.mesh);
+        device_.Draw(item.mesh, (texel + sight.PixelSizeAt(item.box)) / item.scale);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Application::screenSize().x, Application::screenSize().y);
     return matrix;
 }
 
-void GlRenderer::DrawItems(bool overlay, bool transparent, bool shadows) {
+void GlRenderer::DrawItems(Pass pass, bool shadows, const Sight& sight) {
+    const bool transparent = pass == Pass::SeeThrough || pass == Pass::SeeThroughOverlay;
     (transparent ? glEnable : glDisable)(GL_BLEND);
     glDepthMask(!transparent);
     for (const Item& item : items_) {
+        if (!item.visible || item.pass != pass) continue;
         const Material& material = *item.renderer->sharedMaterial;
-        if (!item.visible || item.renderer->overlay != overlay || material.transparent != transparent) continue;
         if (material.texture) device_.Bind(material.texture);
         Surface(material.texture != nullptr, shadows)
             .Use()
@@ -176,7 +193,7 @@ void GlRenderer::DrawItems(bool overlay, bool transparent, bool shadows) {
             .Set("tint", material.color)
             .Set("emission", material.emission ? Vec3(material.emissionColor) : Vec3(0))
             .Set("unlit", material.unlit ? 1.f : 0.f);
-        device_.Draw(item.mesh);
+        device_.Draw(item.mesh, kPixelTolerance * sight.PixelSizeAt(item.box) / item.scale);
     }
 }
 

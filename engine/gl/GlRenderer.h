@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sight.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Painter.h"
 
@@ -20,18 +21,26 @@ public:
     void Render();
 
 private:
+    /// In the order they are drawn.
+    enum class Pass { Backdrop, Solid, SeeThrough, Overlay, SeeThroughOverlay };
+
     struct Item {
         const Renderer* renderer;
         MeshPtr mesh;
         Mat4 model;
+        Bounds box;
+        Pass pass;
         float distance;
+        /// The largest factor by which `model` stretches.
+        float scale;
         bool visible;
     };
 
+    static Pass PassOf(const Renderer& renderer, const Bounds& box);
     void DrawWorld(const Camera& camera);
-    void Collect(const Camera& camera, const Mat4& viewProjection);
-    Mat4 DrawShadowMap(const Light& light, Vec3 around);
-    void DrawItems(bool overlay, bool transparent, bool shadows);
+    void Collect(const Camera& camera, const Sight& sight);
+    Mat4 DrawShadowMap(const Light& light, Vec3 around, const Sight& sight);
+    void DrawItems(Pass pass, bool shadows, const Sight& sight);
     void DrawSky(const Camera& camera);
     void DrawUi();
     GlProgram& Surface(bool textured, bool shadows) { return surfaces_[(textured ? 1 : 0) + (shadows ? 2 : 0)]; }

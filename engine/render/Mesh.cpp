@@ -16,6 +16,7 @@ void Mesh::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, const Rect& uv) 
 void Mesh::Clear() {
     vertices.clear();
     indices.clear();
+    sheets.clear();
     bounds = {};
     ++revision;
 }

@@ -106,6 +106,8 @@ MeshBuilder& MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, cons
 }
 
 MeshBuilder& MeshBuilder::Grid(int columns, int rows, const std::function<Vertex(int, int)>& vertexAt) {
+    mesh_.sheets.push_back(
+        {static_cast<uint32_t>(mesh_.vertices.size()), static_cast<uint32_t>(mesh_.indices.size()), columns, rows});
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             Vertex& vertex = mesh_.vertices.emplace_back(vertexAt(column, row));

@@ -16,6 +16,7 @@ MeshPtr Outline::Geometry(const View&) {
         hull->bounds.Add(vertex.position);
     }
     std::ranges::reverse(hull->indices);
+    hull->sheets.clear();
     return hull_ = hull;
 }
 

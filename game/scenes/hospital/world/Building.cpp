@@ -1,3 +1,4 @@
+#include "engine/render/Occluder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/hospital/FloorPlan.h"
@@ -43,7 +44,11 @@ void Wall(Hospital& hospital, Axis axis, float across, float from, float to,
         const Vec3 size{end - start, kCeilingHeight, kWallThickness};
         Obstacle(wall, {(start + end) / 2, kCeilingHeight / 2, 0}, size).gameObject().layer = kWallLayer;
     };
+    const auto opaque = [&](float start, float end, float bottom, float top) {
+        wall.AddComponent<Occluder>(Rect{{start, bottom}, {end, top}});
+    };
     const auto solid = [&](float start, float end) {
+        opaque(start, end, 0, kCeilingHeight);
         dado(start, end);
         slab(start, end, 1, kCeilingHeight, kPaper);
         block(start, end);
@@ -56,11 +61,13 @@ void Wall(Hospital& hospital, Axis axis, float across, float from, float to,
         const float left = gap.at - gap.width / 2, right = gap.at + gap.width / 2;
         solid(done, left);
         slab(left, right, gap.top, kCeilingHeight, kPaper);
+        opaque(left, right, gap.top, kCeilingHeight);
         slab(left - 0.07f, right + 0.07f, gap.top - 0.01f, gap.top + 0.07f, kSlate, 0.07f);
         for (const float side : {left - 0.03f, right + 0.03f})
             slab(side - 0.04f, side + 0.04f, gap.bottom, gap.top, kSlate, 0.07f);
         if (gap.bottom > 0) {
             dado(left, right);
+            opaque(left, right, 0, gap.bottom);
             slab(gap.at - 0.03f, gap.at + 0.03f, gap.bottom, gap.top, kSlate, -0.1f);
             block(left, right);
         }
@@ -114,6 +121,7 @@ void BuildFloorAndRoof(Hospital& hospital) {
         const Vec2 middle = area.center(), size = area.size();
         ceiling.Box({middle.x, kCeilingHeight + 0.05f, middle.y}, {size.x, 0.1f, size.y}, kWhite);
         ceiling.Box({middle.x, kCeilingHeight + 0.3f, middle.y}, {size.x + 0.7f, 0.4f, size.y + 0.7f}, kTeal);
+        Node("Ceiling", &hospital.site, kUp * (kCeilingHeight + 0.05f), {90, 0, 0}).AddComponent<Occluder>(area);
         const glm::ivec2 count = glm::max(glm::ivec2(size / 3.6f), 1);
         for (int i = 0; i < count.x * count.y; ++i) {
             const Vec2 at = area.min + size * (Vec2(i % count.x, i / count.x) + 0.5f) / Vec2(count);
@@ -179,6 +187,7 @@ void BuildExit(Hospital& hospital) {
     GameObject& curtain = Prop("ExitCurtain", hospital.site, mesh, {0, 0, kHall.min.y});
     curtain.layer = kWallLayer;
     curtain.AddComponent<Collider>(Shape::Box({kExitWidth, kDoorHeight, 0.1f}, {0, kDoorHeight / 2, 0}));
+    curtain.AddComponent<Occluder>(Rect{{-kExitWidth / 2, 0}, {kExitWidth / 2, kDoorHeight}});
     Sign(curtain, "EXIT", {0, 2.6f, 0.14f}, 0, {0.8f, 0.3f}, kGreen);
 }
 
@@ -190,6 +199,7 @@ GameObject* Hoarding(Hospital& hospital, const char* name, const char* text, Vec
         mesh.Box({(static_cast<float>(i) - 5.5f) * 0.3f, 0.9f, 0.06f}, {0.3f, 0.22f, 0.03f}, i % 2 ? kInk : kAmber);
     AddPadlock(mesh, {0, 1.3f, 0.1f});
     GameObject& wall = Prop(name, hospital.site, mesh, position, {0, yaw, 0});
+    wall.AddComponent<Occluder>(Rect{{-kWingOpening / 2, 0}, {kWingOpening / 2, 2.8f}});
     Sign(wall, text, {0, 2, 0.1f}, 0, {2.6f, 0.5f}, kSlate);
     wall.layer = kWallLayer;
     wall.AddComponent<Collider>(Shape::Box({kWingOpening, 2.8f, kWallThickness}, {0, 1.4f, 0}));

@@ -1,5 +1,6 @@
 #include "game/scenes/hospital/world/Rooms.h"
 
+#include "engine/render/Occluder.h"
 #include "game/core/DoorCollider.h"
 #include "game/core/RoomDoor.h"
 #include "game/core/RoomPurchase.h"
@@ -26,6 +27,7 @@ void BuildDoorway(HospitalRoom& room, GameObject& parent, const Room& layout) {
     room.door = &doorway.AddComponent<RoomDoor>();
     room.door->_door = &Prop("Door", doorway, mesh, {kRoomDoorWidth / 2, 0, -0.08f}).transform();
     doorway.layer = kWallLayer;
+    room.door->_door->gameObject().AddComponent<Occluder>(Rect{{-kRoomDoorWidth, 0}, {0, kDoorHeight}});
     room.door->_collider = &doorway.AddComponent<Collider>(
         Shape::Box({kRoomDoorWidth, kDoorHeight, kWallThickness}, {0, kDoorHeight / 2, 0}));
     // Where the leaf stands once it has swung into the room.
