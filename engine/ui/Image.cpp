@@ -7,6 +7,7 @@
 namespace eng {
 
 void Image::Draw(Painter& painter, const Placement& placement) const {
+    if (fillMethod == FillMethod::Radial) return painter.DrawSector(sprite, placement.rect, fillAmount_, color);
     Rect filled = placement.rect;
     const int axis = fillMethod == FillMethod::Horizontal ? 0 : 1;
     filled.max[axis] = Lerp(filled.min[axis], filled.max[axis], fillAmount_);

@@ -8,9 +8,9 @@ namespace eng {
 /// A sprite, or a plain rectangle without one.
 class Image final : public Graphic {
 public:
-    enum class FillMethod { Horizontal, Vertical };
+    enum class FillMethod { Horizontal, Vertical, Radial };
 
-    /// How much of it shows, from the left or the bottom.
+    /// How much of it shows, from the left, from the bottom, or clockwise from the top.
     float fillAmount() const { return fillAmount_; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }

@@ -60,12 +60,16 @@ const Painter::Glyph& Painter::GlyphOf(char32_t character, Font::Style style) {
     return entry->second;
 }
 
-void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, float border, Color color) {
-    if (!sprite) return AddQuad(rect, white_, color);
+const Rect& Painter::TexelsOf(const Sprite& sprite) {
+    if (!sprite) return white_;
     const auto [entry, isNew] = sprites_.try_emplace(sprite);
     if (isNew) entry->second = Pack(*sprite);
-    const Rect& texels = entry->second;
-    if (sprite->border == 0) return AddQuad(rect, texels, color);
+    return entry->second;
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, float border, Color color) {
+    const Rect& texels = TexelsOf(sprite);
+    if (!sprite || sprite->border == 0) return AddQuad(rect, texels, color);
 
     const float rim = std::min({border, rect.size().x / 2, rect.size().y / 2});
     const auto texelRim = static_cast<float>(sprite->border);
@@ -75,6 +79,24 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, float border, C
         for (int x = 0; x < 3; ++x)
             AddQuad({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},
                     {{texelCuts[x].x, texelCuts[y].y}, {texelCuts[x + 1].x, texelCuts[y + 1].y}}, color);
+}
+
+void Painter::DrawSector(const Sprite& sprite, const Rect& rect, float fraction, Color color) {
+    const Rect& texels = TexelsOf(sprite);
+    color.a *= alpha_;
+    // Where a clock's hand, so far round, meets the edge of the unit square.
+    const auto edge = [fraction](float turns) {
+        const float angle = std::min(turns, fraction) * 2 * kPi;
+        const Vec2 hand{std::sin(angle), std::cos(angle)};
+        return 0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y));
+    };
+    for (float turns = 0; turns < fraction; turns += 0.25f) {
+        const Vec2 corners[] = {Vec2(0.5f), edge(turns), edge(turns + 0.125f), edge(turns + 0.25f)};
+        const auto at = [&](int i) { return Vec3(rect.min + corners[i] * rect.size(), 0); };
+        mesh_->AddQuad(at(0), at(1), at(2), at(3), color);
+        for (Vertex* vertex = &mesh_->vertices.back() - 3; const Vec2& corner : corners)
+            vertex++->uv = (texels.min + corner * texels.size()) / float{kAtlasSize};
+    }
 }
 
 void Painter::DrawLine(std::u32string_view line, Font::Style style, Vec2 pen, float stretch, Color color) {

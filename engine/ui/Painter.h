@@ -23,6 +23,8 @@ public:
     void Clip(const Rect& rect) { clip_ = clip_.Intersect(rect); }
     /// `border` is the size on screen of a bordered sprite's rim. No sprite draws a plain rectangle.
     void DrawSprite(const Sprite& sprite, const Rect& rect, float border, Color color);
+    /// The share `fraction` of a sprite, clockwise from the top. It is not clipped.
+    void DrawSector(const Sprite& sprite, const Rect& rect, float fraction, Color color);
     /// `pen` is the bottom left of the line.
     void DrawLine(std::u32string_view line, Font::Style style, Vec2 pen, float stretch, Color color);
     float Measure(std::u32string_view line, Font::Style style);
@@ -37,6 +39,7 @@ private:
 
     void ResetAtlas();
     Rect Pack(const Texture& picture);
+    const Rect& TexelsOf(const Sprite& sprite);
     const Glyph& GlyphOf(char32_t character, Font::Style style);
     void AddQuad(const Rect& rect, const Rect& texels, Color color);
 
