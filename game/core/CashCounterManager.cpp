@@ -110,6 +110,7 @@ void CashCounterManager::SelectSubsciption(int i) {
     if (static_cast<RoomType>(i) != patient.allottedRoom->type) {
         if (sfx.audioSource->isPlaying()) return;
         patient.CustomerAngry();
+        patientAngered.Invoke();
         sfx.Play(sfx.error);
         Haptics::Get().Refuse();
     } else if (GymManager::instance->IsRoomAvailable() || !patient.allottedRoom->isOccupied) {

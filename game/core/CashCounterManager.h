@@ -36,6 +36,8 @@ public:
     Ref<GameObject> CounterCamera, ZoomedCamera;
     std::vector<Ref<Patient>> CustomerQueue;
     std::vector<Ref<RoomPurchase>> membershipButtons;
+    /// A wrong answer has made the first patient angry.
+    Event<> patientAngered;
 
 private:
     Routine checkCustomer();

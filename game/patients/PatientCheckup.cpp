@@ -61,7 +61,9 @@ void Patient::MoaningSound() {
 }
 
 void Patient::ThanksSound() {
-    if (customerLocation == CustomerLocation::CheckupComplete) Say(thanksAudioClips);
+    if (customerLocation != CustomerLocation::CheckupComplete) return;
+    Say(thanksAudioClips);
+    PatientManager::Instance->patientThanked.Invoke();
 }
 
 Routine Patient::Shock() {

@@ -31,6 +31,8 @@ public:
     Ref<Doctor> docter;
     Ref<ToolTip> toolTip;
     Ref<MoveObject> moveObject;
+    /// A cured patient thanks the player.
+    Event<> patientThanked;
 };
 
 }  // namespace game

@@ -75,10 +75,10 @@ Routine UIManager::ShowCashError() {
 
 Routine UIManager::ShowError(std::string error) {
     ErrorText->text = std::move(error);
-    Show(ErrorText);
+    Show(ErrorText->gameObject().parent());
     SfxManager::instance->Play(SfxManager::instance->error);
     co_await WaitForSeconds(2);
-    Hide(ErrorText);
+    Hide(ErrorText->gameObject().parent());
 }
 
 void UIManager::showNotification(const std::string& msg) {

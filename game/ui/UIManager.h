@@ -67,15 +67,21 @@ public:
     void NewDay();
     Routine ShowDayEndScreen(float wait);
     void CloseDayScreen();
+    void GiveCashAD() { CloseDayScreen(); }
+    void DoubleProfitAD() { CloseDayScreen(); }
+    void skipTimeAD() {}
     Routine ShowLevelUpScreen();
     void CloseLevelUpScreen();
     void UpdateSatisfaction();
+    void CustomerSatisfied();
+    void CustomerUnSatisfied();
 
     static inline Stored<int> CustomersPerDay{"CustomersPerDay", 0, {.min = 0}};
     static inline Stored<float> EarningPerDay{"EarningPerDay", 0, {.min = 0}};
     static inline Stored<float> SpentPerDay{"SpentPerDay", 0, {.min = 0}};
     static inline Stored<int> CustomersPerLevel{"CustomersPerLevel", 0, {.min = 0}};
     static inline Stored<float> EarningPerLevel{"EarningPerLevel", 0, {.min = 0}};
+    static inline Stored<float> Satisfaction{"Satisfaction", 0, {0, 1}};
 
     // The hospital's look and the settings: UIManagerSettings.cpp.
     static constexpr const char* kDefaultName = "HOSPITAL";
@@ -112,6 +118,7 @@ public:
     Ref<GameObject> MainCanvas, Loading;
     Ref<Text> CashBarText, CashTransectionText;
     Ref<GameObject> NotEnoughCashError;
+    /// Its parent is the toast.
     Ref<Text> ErrorText;
     Ref<Button> retractorButton, knifeButton, enterSurgeryButton, exitButton, StitchBrain, StitchHeart;
     Ref<Image> purchasePanelIcon;
@@ -177,6 +184,9 @@ private:
     void ShowOffer(const std::string& name, float price, bool withAdvert);
     /// Pays for a room or machine, or shows the toast and returns false.
     bool Buy(HospitalRoom& room, float price);
+    void ChangeSatisfaction(float change, const Sprite& face);
+
+    Tween emojiPulse_;
 
     Tween resumeFade_;
 };

@@ -3,6 +3,7 @@
 #include "game/core/LevelUpManager.h"
 #include "game/core/TimeManager.h"
 #include "game/services/BBInitializer.h"
+#include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -85,6 +86,8 @@ Routine UIManager::ShowLevelUpScreen() {
     CustomersPerLevel = 0;
     EarningPerLevel = 0;
     co_await WaitForSeconds(3);
+    // A report that stopped the time during a cut-scene could be neither seen nor closed.
+    if (!MainCanvas->activeSelf()) co_await WaitUntil([this] { return MainCanvas->activeSelf(); });
     Show(levelUpPanel);
     Time::SetTimeScale(0);
 }
@@ -95,14 +98,32 @@ void UIManager::CloseLevelUpScreen() {
 }
 
 void UIManager::UpdateSatisfaction() {
-    const float satisfaction = Prefs::GetFloat("Satisfaction", 0, {0, 1});
+    const float satisfaction = Satisfaction;
     SatisfySlider->SetValue(satisfaction);
     tempEmoji = emojis.at(satisfaction < 0.3f ? 0 : satisfaction < 0.7f ? 1 : 2);
-    tween::Scale(Emoji->transform(), Vec3(0.2f), 1)
-        .SetRelative()
-        .SetEase(Ease::OutBack)
-        .SetLoops(2, LoopType::Yoyo)
-        .OnComplete([this] { Emoji->sprite = tempEmoji; });
+    // A pulse that began in the middle of another would leave the face swollen.
+    emojiPulse_.Kill();
+    Emoji->transform().SetLocalScale(Vec3(1));
+    emojiPulse_ = tween::Scale(Emoji->transform(), Vec3(0.2f), 1)
+                      .SetRelative()
+                      .SetEase(Ease::OutBack)
+                      .SetLoops(2, LoopType::Yoyo)
+                      .OnComplete([this] { Emoji->sprite = tempEmoji; });
+}
+
+void UIManager::CustomerSatisfied() {
+    SfxManager::instance->Play(SfxManager::instance->happy);
+    ChangeSatisfaction(0.02f, emojis.at(2));
+}
+
+void UIManager::CustomerUnSatisfied() {
+    ChangeSatisfaction(-0.02f, emojis.at(0));
+}
+
+void UIManager::ChangeSatisfaction(float change, const Sprite& face) {
+    Satisfaction = Clamp01(Satisfaction + change);
+    Emoji->sprite = face;
+    UpdateSatisfaction();
 }
 
 }  // namespace game

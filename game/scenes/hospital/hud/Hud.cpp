@@ -43,6 +43,7 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     ui.SatisfySlider = &satisfaction.gameObject().AddComponent<Slider>();
     ui.SatisfySlider->fill = &satisfaction;
     ui.SatisfySlider->interactable = false;
+    hospital.patients.patientThanked.AddPersistent([&ui] { ui.CustomerSatisfied(); });
 
     GameObject& clock = Card("Clock", canvas, {kTop, {0, -16}, {190, 64}});
     ui.clockText = &Label("clockText", clock, {kTop, {0, -5}, {190, 32}}, "", 26);
@@ -155,9 +156,8 @@ void BuildMessages(Hospital& hospital, GameObject& canvas) {
     FadesAway(toast);
     ui.NotEnoughCashError = Hidden(Card("NotEnoughCashError", canvas, {kTop, {0, -194}, {340, 54}}, kRed));
     Label("Caption", *ui.NotEnoughCashError, {}, "Not enough cash!", 24);
-    ui.ErrorText = &Label("ErrorText", canvas, {kTop, {0, -254}, {700, 44}}, "", 28, kRed);
-    ui.ErrorText->shadow = true;
-    Hide(ui.ErrorText);
+    GameObject& error = *Hidden(Card("Error", canvas, {kTop, {0, -254}, {440, 54}}, kRed));
+    ui.ErrorText = &Label("ErrorText", error, {}, "", 24);
 
     GameObject& tip = *Hidden(Card("ToolTip", canvas, {kBottom, {-40, 24}, {480, 52}}));
     hospital.patients.toolTip = &tip.AddComponent<ToolTip>();
