@@ -5,6 +5,7 @@
 #include "game/core/GymManager.h"
 #include "game/core/RoomDoor.h"
 #include "game/core/SignBoard.h"
+#include "game/store/LicenseManager.h"
 #include "game/store/ShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/SfxManager.h"
@@ -33,7 +34,9 @@ void HospitalRoom::RoomStatus(bool status) {
 }
 
 void HospitalRoom::SetUp() {
-    isPurchased = isPurchased || Prefs::GetInt(purchasedPref) == 1;
+    // The store does not sell the pool: it comes with its licence.
+    const bool granted = type == RoomType::SwimingPool && LicenseManager::IsLicensePurchased(License);
+    isPurchased = isPurchased || granted || Prefs::GetInt(purchasedPref) == 1;
     gameObject().GetComponent<Collider>()->SetEnabled(isPurchased);
     Show(Model, isPurchased);
     Show(Locked, !isPurchased);

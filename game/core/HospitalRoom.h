@@ -57,6 +57,8 @@ public:
     std::vector<Ref<GameObject>> thingToOff;
     Ref<GameObject> Model, Locked, RepairError;
     Sprite UiSprite;
+    /// Its line in the store.
+    std::string about;
     std::string purchasedPref;
     Ref<SignBoard> signBoard;
     Ref<BrainSurgery> brainBody;

@@ -1,5 +1,6 @@
 #include "game/core/RoomPurchase.h"
 
+#include "game/core/GymManager.h"
 #include "game/core/HospitalRoom.h"
 #include "game/core/LevelUpManager.h"
 #include "game/services/SessionTime.h"
@@ -7,15 +8,29 @@
 
 namespace game {
 
+void RoomPurchase::Start() {
+    roomPurchaseBtn->onClick.Add([this] { Buy(); });
+}
+
 bool RoomPurchase::LevelReached() const {
     return LevelUpManager::Level >= reqXpLevel;
 }
 
+bool RoomPurchase::Affordable() const {
+    return GymManager::Cash() >= static_cast<float>(price);
+}
+
 void RoomPurchase::CheckRoomAvailability() {
+    xpLevelText->text = roomLevelText->text = fmt::format("Level {}", reqXpLevel + 1);
+    roomNameUnlockText->text = name;
+    roomNameLockedText->text = name + " License";
+    roomFeeText->text = fmt::format("${}", fee);
+    icon1->sprite = icon2->sprite = gameIcon;
+    roomPurchaseBtn->interactable = Affordable();
     Show(lockedObj, !LevelReached());
     Hide(purchasedObj);
     Hide(unlockedObj);
-    if (LevelReached() && (Bought() || free))
+    if (LevelReached() && (Room() == 1 || free))
         OnPurchaseComplete();
     else
         IfLevelUp();
@@ -24,16 +39,27 @@ void RoomPurchase::CheckRoomAvailability() {
 void RoomPurchase::IfLevelUp() {
     if (!LevelReached()) return;
     Hide(lockedObj);
-    if (Bought()) return;
+    if (Room() == 1) return;
+    roomPrice->text = std::to_string(price);
     Show(purchasedObj);
     Hide(unlockedObj);
+    Show(finger, Tut == 0);
+    if (Affordable()) roomPurchaseBtn->interactable = true;
+}
+
+void RoomPurchase::Buy() {
+    if (Room() == 1) return;
+    UIManager::instance->BuyRoom(price, *room, [this] { OnPurchaseComplete(); });
+    Tut = 1;
+    Hide(finger);
 }
 
 void RoomPurchase::OnPurchaseComplete() {
     Prefs::SetInt("Room" + id, 1);
     Hide(purchasedObj);
     Show(unlockedObj);
-    if (Prefs::GetInt("RoomPur" + id) == 0) {
+    callBack.Invoke();
+    if (RoomPurchased() == 0) {
         Prefs::SetInt("RoomPur" + id, 1);
         SessionTime::RoomProgressionEvent(UIManager::Day(), ToString(room->type));
     }

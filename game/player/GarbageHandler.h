@@ -25,6 +25,8 @@ public:
     std::vector<std::string> garbagePrefabs, dirtPrefabs, smellPrefabs;
     /// Floor areas, each given by its renderer's bounds.
     std::vector<Ref<GameObject>> areas;
+    /// Joins the areas with the expansion licence.
+    Ref<GameObject> ExpansionArea;
     std::string TaskParticle;
     std::vector<Ref<GameObject>> garbages, dirts, smells;
 

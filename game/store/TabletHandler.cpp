@@ -2,6 +2,8 @@
 
 #include "game/core/GymManager.h"
 #include "game/player/ToolHandler.h"
+#include "game/store/LicenseManager.h"
+#include "game/store/ShopManager.h"
 #include "game/store/productShopManager.h"
 #include "game/ui/UIManager.h"
 
@@ -73,6 +75,8 @@ void TabletHandler::closeScreens() {
 }
 
 void TabletHandler::SetupAllTabItems() {
+    LicenseManager::instance->SetupItems();
+    ShopManager::instance->checkLicense();
     productShopManager::instance->SetupItems();
 }
 

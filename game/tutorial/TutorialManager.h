@@ -20,10 +20,12 @@ public:
     void LookAtPatient();
     /// Ends the tutorial, if it is in the clinic phase.
     void PatientTutorialComplete();
+    void LicenseTutorial() { ++LicenceStep; }
 
     void Awake() override { instance = this; }
 
     int step = -1;
+    int LicenceStep = 0;
     int trashCounter = 0;
     bool BlockCounter = false;
     /// The clinic phase: 0 not begun, 1 running, 2 finished.

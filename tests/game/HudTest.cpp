@@ -44,7 +44,8 @@ TEST_F(Hud, ThePanelSellsAMachineForExactlyItsPrice) {
     ui().OpenPurchasePanel(bicycle);
     EXPECT_FALSE(ui().PurchaseBtn->interactable);
     Tap("PurchaseBtn");
-    Tap("UnlockWithADBtn");
+    EXPECT_TRUE(Visible("UnlockWithADBtn") && !ui().UnlockWithADBtn->interactable);
+    Tap("ClosePurchasePanel");
     EXPECT_FALSE(bicycle.isPurchased || Visible("PurchasePanel"));
 
     GymManager::SetCash(bicycle.PurchasePrice);

@@ -53,11 +53,13 @@ void BuildReception(Hospital& hospital);
 void BuildShop(Hospital& hospital);
 void BuildMarketing(Hospital& hospital);
 void BuildRewards(Hospital& hospital);
+void BuildStoreScreens(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);
 void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);
+void BuildWings(Hospital& hospital);
 
 /// Called by BuildShop: the box, the spot where it arrives and the truck.
 void BuildDeliveries(Hospital& hospital, productShopManager& store);
@@ -66,6 +68,10 @@ void BuildTablet(Hospital& hospital);
 // The panels that BuildHudPanels stacks among its own.
 void BuildIdentityPanels(Hospital& hospital);
 void BuildLanguagePanel(Hospital& hospital);
+/// Puts the room cards into the register's view, and their fees on its room buttons.
+void BuildRoomCards(Hospital& hospital, GameObject& view);
+/// Adds a line to what the report of a level (counted from 0) says it opens.
+void AnnounceAtLevel(Hospital& hospital, int level, const std::string& line);
 
 /// The pause panel's second card: the joystick's mode and the resets.
 void BuildControlsCard(Hospital& hospital, JoystickFp& joystick);

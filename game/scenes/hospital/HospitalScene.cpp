@@ -1,12 +1,9 @@
 #include "game/scenes/hospital/HospitalScene.h"
 
 #include "engine/platform/Assets.h"
-#include "game/core/BillsHandler.h"
 #include "game/player/ToolHandler.h"
 #include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/store/LicenseManager.h"
-#include "game/store/ShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace game {
@@ -17,15 +14,9 @@ T& Manager(const char* name, Args&&... args) {
     return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
 }
 
-void AddSupportingManagers(const nlohmann::json& tuning) {
+void AddSupportingManagers() {
     Manager<TutorialManager>("TutorialManager");
     Manager<ToolHandler>("ToolHandler");
-    Manager<LicenseManager>("LicenseManager");
-    Manager<ShopManager>("ShopManager");
-
-    auto& bills = Manager<BillsHandler>("BillsHandler");
-    bills.GymRent = tuning.at("GymRent");
-    bills.IncrementPerMach = tuning.at("IncrementPerMach");
 
     auto& staff = Manager<WorkersManager>("WorkersManager");
     staff.Cleaner = &Manager<CleanerHandler>("Cleaner");
@@ -53,12 +44,28 @@ void BuildHospitalScene(const LaunchOptions& options) {
     hospital.gym.configs.patientLayingHeightClinic = tuning.at("patientLayingHeightClinic");
     hospital.gym.configs.patientLayingHeightPsycatrist = tuning.at("patientLayingHeightPsycatrist");
     hospital.levels.developerKeys = options.developer;
-    AddSupportingManagers(tuning);
+    AddSupportingManagers();
 
-    for (const auto build :
-         {BuildSound, BuildLighting, BuildGrounds, BuildBuilding, BuildRooms, BuildMachines, BuildHud, BuildHudPanels,
-          BuildConversations, BuildReception, BuildShop, BuildMarketing, BuildRewards, BuildPlayer, BuildDoctor,
-          BuildCatalogue, RegisterPatientTemplates, RegisterMessTemplates})
+    for (const auto build : {BuildSound,
+                             BuildLighting,
+                             BuildGrounds,
+                             BuildBuilding,
+                             BuildRooms,
+                             BuildMachines,
+                             BuildHud,
+                             BuildHudPanels,
+                             BuildConversations,
+                             BuildReception,
+                             BuildStoreScreens,
+                             BuildShop,
+                             BuildMarketing,
+                             BuildRewards,
+                             BuildPlayer,
+                             BuildDoctor,
+                             BuildCatalogue,
+                             RegisterPatientTemplates,
+                             RegisterMessTemplates,
+                             BuildWings})
         build(hospital);
 }
 

@@ -14,6 +14,8 @@ Color ColorOf(RoomType type) {
             return kGreen;
         case RoomType::Psychiatrist:
             return kViolet;
+        case RoomType::SwimingPool:
+            return Rgb(0x2FB1E8);
         default:
             return kAmber;
     }

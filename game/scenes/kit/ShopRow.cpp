@@ -14,6 +14,7 @@ using Align = Text::Align;
 
 constexpr float kGap = 10;
 constexpr float kBarRoom = 20;
+const Color kOwnedColor = Rgb(0xD2F3DD);
 
 /// A label from the row's icon to its badge.
 Text& Line(const char* name, GameObject& row, float y, float height, std::string text, float fontSize, Color color) {
@@ -47,7 +48,7 @@ void AddScrollBar(ScrollView& list, GameObject& parent) {
 
 void ShopRow::LateUpdate() {
     const bool locked = lock->activeSelf();
-    background->color = locked ? Rgb(0xD3DDE2) : owned->activeSelf() ? Rgb(0xD2F3DD) : kWhite;
+    background->color = locked ? Rgb(0xD3DDE2) : owned->activeSelf() ? kOwnedColor : kWhite;
     icon->color.a = locked ? 0.5f : 1;
     badge->GetComponent<Image>()->color = GymManager::Cash() >= cost() ? kGreen : Rgb(0xD98A8C);
 }
@@ -74,7 +75,7 @@ ShopRow& MakeShopRow(GameObject& object, const Offer& offer) {
     row.cost = [price = offer.price] { return price; };
     row.badge = &Card("PriceBadge", object, right, kGreen);
     row.priceText = &Label("PriceText", *row.badge, {}, Format::General(offer.price) + "$", 22);
-    row.owned = Hidden(Widget("OwnedMark", object, right));
+    row.owned = Hidden(Card("OwnedMark", object, {kMidRight, {-10, 0}, {136, 54}}, kOwnedColor));
     row.ownedText = &Label("OwnedText", *row.owned, {}, "✔ Owned", 21, Rgb(0x1E8A4C));
     row.lock = Hidden(Card("Lock", object, {kMidRight, {-10, 0}, {156, 72}}, kSlate));
     row.lockText = &Label("LockText", *row.lock, {kMidRight, {-6, 0}, {110, 68}}, "", 14);

@@ -16,7 +16,7 @@ public:
     Ref<Button> button;
     Ref<Image> background, icon;
     Ref<Text> title, subtitle;
-    /// Each holds one label. The lock covers the badge; it and the owned mark start hidden.
+    /// Each holds one label. The lock and the owned mark start hidden, and cover the badge.
     Ref<GameObject> badge, owned, lock;
     Ref<Text> priceText, ownedText, lockText;
     /// The badge is green while the wallet holds this much. Replace it where the price is not fixed.

@@ -36,6 +36,46 @@ float Moon(Vec2 p) {
     return std::max(glm::length(p) - 0.62f, 0.52f - glm::distance(p, Vec2(0.28f, 0.18f)));
 }
 
+float Bubble(Vec2 p) {
+    const float dots = glm::length(Vec2(std::abs(std::abs(p.x) - 0.14f) - 0.14f, p.y - 0.12f)) - 0.08f;
+    const float tail = Stroke(p, {-0.15f, -0.2f}, {-0.36f, -0.5f}, 0.09f);
+    return std::max(std::min(Box(p - Vec2(0, 0.12f), {0.62f, 0.42f}, 0.25f), tail), -dots);
+}
+
+float Bike(Vec2 p) {
+    return std::min(
+        {std::abs(glm::distance(p, Vec2(0.24f, -0.24f)) - 0.27f) - 0.07f,
+         Stroke(p, {-0.55f, -0.56f}, {0.55f, -0.56f}, 0.06f), Stroke(p, {-0.2f, -0.56f}, {-0.38f, 0.2f}, 0.06f),
+         Stroke(p, {-0.55f, 0.24f}, {-0.2f, 0.24f}, 0.08f), Stroke(p, {0.24f, -0.24f}, {0.4f, 0.52f}, 0.06f),
+         Stroke(p, {0.4f, 0.52f}, {0.12f, 0.56f}, 0.06f)});
+}
+
+float Pulldown(Vec2 p) {
+    const Vec2 folded{std::abs(p.x), p.y};
+    return std::min({Stroke(folded, {0, 0.56f}, {0.62f, 0.56f}, 0.06f), glm::distance(p, Vec2(0, 0.2f)) - 0.17f,
+                     Stroke(folded, {0.4f, 0.56f}, {0.36f, 0.05f}, 0.07f),
+                     Stroke(folded, {0.36f, 0.05f}, {0, -0.14f}, 0.07f),
+                     Box(p - Vec2(0, -0.34f), {0.19f, 0.28f}, 0.08f)});
+}
+
+float Oars(Vec2 p) {
+    const Vec2 folded{std::abs(p.x), p.y};
+    return std::min({Stroke(folded, {0, 0.05f}, {0.5f, 0.55f}, 0.06f),
+                     Stroke(folded, {0, 0.05f}, {0.3f, -0.25f}, 0.06f),
+                     Stroke(folded, {0.3f, -0.25f}, {0.48f, -0.45f}, 0.16f)});
+}
+
+float Recliner(Vec2 p) {
+    return std::min(
+        {Stroke(p, {-0.45f, 0.45f}, {-0.22f, -0.15f}, 0.17f), Stroke(p, {-0.22f, -0.15f}, {0.25f, -0.1f}, 0.17f),
+         Stroke(p, {0.25f, -0.1f}, {0.52f, -0.38f}, 0.13f), Box(p - Vec2(-0.08f, -0.5f), {0.3f, 0.07f}, 0.05f)});
+}
+
+float Waves(Vec2 p) {
+    const float y = p.y - 0.07f * std::sin(p.x * 9);
+    return std::max(std::abs(std::abs(std::abs(y) - 0.19f) - 0.19f) - 0.08f, std::abs(p.x) - 0.6f);
+}
+
 }  // namespace
 
 Sprite Panel() {
@@ -83,13 +123,9 @@ Sprite Face(float smile, Color color) {
 }
 
 Sprite Icon(RoomType type) {
-    const bool seated =
-        type == RoomType::SittingArea || type == RoomType::MassageChair || type == RoomType::Psychiatrist;
-    return Draw(96, Tile, ColorOf(type),
-                type == RoomType::Clinic    ? Cross
-                : type == RoomType::Surgery ? Heart
-                : seated                    ? Chair
-                                            : Dumbbell);
+    // In the order of the enumeration.
+    constexpr std::array figures{Cross, Heart, Bubble, Chair, Dumbbell, Bike, Pulldown, Oars, Recliner, Waves};
+    return TileIcon(ColorOf(type), figures.at(static_cast<size_t>(type)));
 }
 
 }  // namespace game::sprites

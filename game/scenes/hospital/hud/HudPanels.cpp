@@ -29,8 +29,14 @@ void BuildPurchasePanel(UIManager& ui, GameObject& canvas) {
     ui.Price = &Label("Price", body, {kTop, {0, -212}, {300, 48}}, "", 36, kAmber);
     ui.PurchaseBtn = &PushButton("PurchaseBtn", body, {kBottomLeft, {24, 24}, {206, 60}}, "Buy", kGreen);
     const Spot other{kBottomRight, {-24, 24}, {206, 60}};
-    ui.UnlockWithADBtn = &PushButton("UnlockWithADBtn", body, other, "Watch advert", kBlue);
-    ui.FreeCashBtn = &PushButton("FreeCashBtn", body, other, "Free cash", kBlue);
+    ui.UnlockWithADBtn = &PushButton("UnlockWithADBtn", body, other, "Watch advert\nnot available", kSlate);
+    ui.FreeCashBtn = &PushButton("FreeCashBtn", body, other, "Free cash\nnot available", kSlate);
+    for (Button* advert : {ui.UnlockWithADBtn, ui.FreeCashBtn}) {
+        advert->interactable = false;
+        Text& caption = *advert->gameObject().GetComponentInChildren<Text>();
+        caption.fontSize = 16;
+        caption.color = kSteel;
+    }
     PushButton("ClosePurchasePanel", body, {kTopRight, {-10, -10}, Vec2(44)}, "✖", kRed,
                [&ui] { ui.ClosePurchasePanel(); });
 }
@@ -73,12 +79,13 @@ void BuildReports(Hospital& hospital, GameObject& canvas) {
     ui.ProfitText = Figure("ProfitText", day, 4, "Profit");
     PushButton("CloseDayScreen", day, kMainButton, "Next day", kGreen, [&ui] { ui.CloseDayScreen(); });
 
-    GameObject& level = BodyOf(*(ui.levelUpPanel = &Dialog("levelUpPanel", canvas, "", {520, 370})));
+    GameObject& level = BodyOf(*(ui.levelUpPanel = &Dialog("levelUpPanel", canvas, "", {520, 430})));
     ui.LevelText = level.GetComponentInChildren<Text>();
     ui.LevelCustomersText = Figure("LevelCustomersText", level, 0, "Patients");
     ui.LevelEarningsText = Figure("LevelEarningsText", level, 1, "Earned");
-    ui.LicencesText = &Label("LicencesText", level, {kTop, {0, -186}, {460, 80}}, "", 22, kAmber);
-    hospital.tuning.at("LicencesMsgs").get_to(ui.LicencesMsgs);
+    GameObject& news = Card("News", level, {kTop, {0, -186}, {460, 146}}, Rgb(0x16293A));
+    Label("Caption", news, {kTop, {0, -8}, {460, 28}}, "★ New for your hospital ★", 17, kMint);
+    ui.LicencesText = &Label("LicencesText", news, {kBottom, {0, 8}, {440, 102}}, "", 19, kAmber);
     PushButton("CloseLevelUpScreen", level, kMainButton, "Continue", kGreen, [&ui] { ui.CloseLevelUpScreen(); });
 }
 
@@ -110,6 +117,14 @@ void BuildLoadingOverlay(UIManager& ui, GameObject& canvas) {
 }
 
 }  // namespace
+
+void AnnounceAtLevel(Hospital& hospital, int level, const std::string& line) {
+    const std::string filler = "Word is getting around";
+    std::vector<std::string>& messages = hospital.ui.LicencesMsgs;
+    if (std::ssize(messages) <= level) messages.resize(level + 1, filler);
+    std::string& message = messages.at(level);
+    message = message == filler ? line : message + "-" + line;
+}
 
 void BuildHudPanels(Hospital& hospital) {
     UIManager& ui = hospital.ui;

@@ -14,7 +14,7 @@ constexpr float kSeatSpacing = 0.85f;
 /// What a machine looks like. It faces +z, and `size` is the space it takes.
 struct Design {
     RoomType type;
-    const char* title;
+    const char *title, *about;
     Vec3 size;
     void (*draw)(MeshBuilder&);
 };
@@ -81,13 +81,30 @@ void DrawPool(MeshBuilder& mesh) {
     }
 }
 
-const Design kDesigns[] = {{RoomType::SittingArea, "Waiting seats", {2.6f, 1, 0.6f}, DrawSeats},
-                           {RoomType::MassageChair, "Massage chair", {1, 1.4f, 1.2f}, DrawMassageChair},
-                           {RoomType::Bicycle, "Exercise bike", {0.6f, 1.2f, 1.2f}, DrawBicycle},
-                           {RoomType::BenchPress, "Bench press", {1.6f, 1.3f, 1.5f}, DrawBenchPress},
-                           {RoomType::LatPulldown, "Lat pulldown", {1, 2.2f, 1.1f}, DrawLatPulldown},
-                           {RoomType::RowMachine, "Rowing machine", {0.6f, 0.7f, 2}, DrawRowMachine},
-                           {RoomType::SwimingPool, "Therapy pool", {5.2f, 0.6f, 4.6f}, DrawPool}};
+const Design kDesigns[] = {
+    {RoomType::SittingArea,
+     "Waiting seats",
+     "Three seats for patients who wait for a room",
+     {2.6f, 1, 0.6f},
+     DrawSeats},
+    {RoomType::MassageChair,
+     "Massage chair",
+     "A massage chair that kneads aching backs",
+     {1, 1.4f, 1.2f},
+     DrawMassageChair},
+    {RoomType::Bicycle, "Exercise bike", "An exercise bike for hearts on the mend", {0.6f, 1.2f, 1.2f}, DrawBicycle},
+    {RoomType::BenchPress,
+     "Bench press",
+     "A bench press that builds strength back up",
+     {1.6f, 1.3f, 1.5f},
+     DrawBenchPress},
+    {RoomType::LatPulldown, "Lat pulldown", "A lat pulldown for stiff shoulders", {1, 2.2f, 1.1f}, DrawLatPulldown},
+    {RoomType::RowMachine,
+     "Rowing machine",
+     "A rowing machine that works the whole body",
+     {0.6f, 0.7f, 2},
+     DrawRowMachine},
+    {RoomType::SwimingPool, "Therapy pool", "", {5.2f, 0.6f, 4.6f}, DrawPool}};
 
 /// The taped-off spot where a machine will stand.
 GameObject& Placeholder(GameObject& parent, const Design& design) {
@@ -149,11 +166,12 @@ void BuildMachines(Hospital& hospital) {
                                   {0, entry.at("yaw").get<float>(), 0});
         HospitalRoom& machine = AddMachine(hospital, object, entry, design->size);
         machine.isRoom = false;
+        machine.about = design->about;
         MeshBuilder mesh;
         design->draw(mesh);
         machine.Model = &Prop("Model", object, mesh);
         FloorShadow(*machine.Model, {}, Vec2(design->size.x, design->size.z) * 1.3f + 0.4f);
-        machine.Locked = &Placeholder(object, *design);
+        if (machine.type != RoomType::SwimingPool) machine.Locked = &Placeholder(object, *design);
         machine.objectToUnlock = &Node("Usable", &object);
         if (machine.type == RoomType::SittingArea)
             AddSeats(machine);

@@ -80,6 +80,7 @@ void BuildRegisterView(Hospital& hospital, CashCounterManager& counter) {
     Image& blocker = Picture("TouchProtection", desk, {}, sprites::Panel(), {0, 0, 0, 0.35f});
     blocker.raycastTarget = true;
     counter.TouchProtection = &blocker.gameObject();
+    BuildRoomCards(hospital, view);
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ void BuildReception(Hospital& hospital) {
     counter.ZoomedCamera = AddCamera("ZoomedCamera", object, 35, 2);
     hospital.ui.ZoomButton->onClick.AddPersistent([&counter] { counter.Zoom(true); });
     hospital.ui.UnZoomButton->onClick.AddPersistent([&counter] { counter.Zoom(false); });
+    counter.patientAngered.AddPersistent([&ui = hospital.ui] { ui.CustomerUnSatisfied(); });
     BuildRegisterView(hospital, counter);
 }
 

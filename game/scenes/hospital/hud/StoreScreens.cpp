@@ -1,0 +1,152 @@
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Assets.h"
+#include "engine/ui/GridLayout.h"
+#include "game/core/BillsHandler.h"
+#include "game/scenes/hospital/Builders.h"
+#include "game/scenes/kit/Shapes.h"
+#include "game/scenes/kit/ShopRow.h"
+#include "game/store/LicenseManager.h"
+#include "game/store/ShopManager.h"
+
+namespace game {
+namespace {
+
+using namespace palette;
+
+/// A white panel with a coloured edge.
+Sprite Edged(Color color) {
+    const auto texture = sprites::Draw(
+        40, [](Vec2 p) { return sprites::Box(p, Vec2(1), 0.8f); }, color,
+        [](Vec2 p) { return sprites::Box(p, Vec2(0.82f), 0.62f); });
+    texture->border = 16;
+    return texture;
+}
+
+void BuildMachineRow(GameObject& root) {
+    static const Sprite selected = Edged(kTeal), bought = Edged(Rgb(0x8FD9AC));
+    ShopRow& row = MakeShopRow(root);
+    auto& item = root.AddComponent<ShopItem>();
+    item.Name = row.title;
+    item.About = row.subtitle;
+    item.Price = row.priceText;
+    item.button = row.button;
+    item.image = row.icon;
+    item.itemBg = row.background;
+    item.pricebtn = row.badge;
+    item.purchased = row.owned;
+    item.LevelLock = row.lock;
+    item.normalSprite = row.background->sprite;
+    item.selectionSprite = selected;
+    item.purchasedSprite = bought;
+    row.cost = [&item] { return item.price; };
+    root.AddComponent<EventTrigger>();
+    OnHold(
+        *row.button,
+        [&item] {
+            if (item.button->interactable) item.OnSelect();
+        },
+        [&item] {
+            if (!item.purchased->activeSelf()) item.OnDeselect();
+        });
+}
+
+void BuildMachineStore(GameObject& screen) {
+    auto& store = GameObject::Create("ShopManager").AddComponent<ShopManager>();
+    store.Grid = &ScrollList("StoreScroll", screen).content->transform();
+    store.ItemPrefab = "MachineRow";
+    SceneManager::RegisterTemplate(store.ItemPrefab, BuildMachineRow);
+}
+
+Sprite LicenceIcon(LicensesPrefs licence) {
+    switch (licence) {
+        using enum LicensesPrefs;
+        case MachinesLvl2License:
+            return sprites::TileIcon(kTeal, sprites::Dumbbell);
+        case MachinesLvl3License:
+            return sprites::TileIcon(kViolet, sprites::Dumbbell);
+        case MachinesLvl4License:
+            return sprites::TileIcon(kRed, sprites::Dumbbell);
+        case WorkersLicense:
+            return sprites::TileIcon(kBlue, sprites::Person);
+        case ShopLicense:
+            return sprites::GlyphIcon(kAmber, "$");
+        case ProductsLvl2License:
+            return sprites::TileIcon(kGreen, sprites::Pill);
+        case ProductsLvl3License:
+            return sprites::TileIcon(kWood, sprites::Pill);
+        case SwimingPoolLicense:
+            return sprites::Icon(RoomType::SwimingPool);
+        default:
+            return sprites::GlyphIcon(Rgb(0xE8801F), "⚒");
+    }
+}
+
+LicenseItem& AddLicenceRow(ScrollView& list, const nlohmann::json& entry) {
+    const auto licence = Member<LicensesPrefs>(entry, "licence");
+    const Offer offer{entry.at("title"), entry.at("about"), LicenceIcon(licence), entry.at("price")};
+    const int level = entry.at("level");
+    if (offer.price < 0 || level < 1) throw std::invalid_argument("no such price or level: " + entry.dump());
+
+    const ShopRow& row = AddShopRow(list, offer);
+    row.lockText->text = fmt::format("Level {}", level);
+    row.lockText->fontSize = 20;
+    auto& item = row.gameObject().AddComponent<LicenseItem>();
+    item.PurchasePref = licence;
+    item.Price = offer.price;
+    item.levelToUnlock = level;
+    item.Button = row.button;
+    item.BuyButton = row.badge;
+    item.PurchasedButton = row.owned;
+    item.Lock = row.lock;
+    return item;
+}
+
+void BuildLicences(Hospital& hospital, GameObject& screen) {
+    auto& licences = GameObject::Create("LicenseManager").AddComponent<LicenseManager>();
+    ScrollView& list = ScrollList("LicenseScroll", screen);
+    const nlohmann::json entries = Assets::LoadJson("licences.json");
+    try {
+        for (const nlohmann::json& entry : entries) licences.items.emplace_back(&AddLicenceRow(list, entry));
+    } catch (const std::exception& error) {
+        throw std::invalid_argument(fmt::format("licences.json: {}", error.what()));
+    }
+    for (const LicenseItem* item : licences.items)
+        AnnounceAtLevel(hospital, item->levelToUnlock - 1, item->gameObject().name + ", on the tablet");
+}
+
+void BuildBillRow(GameObject& root) {
+    static const Sprite icon = sprites::TileIcon(Rgb(0xE8801F), sprites::Sheet);
+    ShopRow& row = MakeShopRow(root, {"Rent for day", "The building, and a little for every room and machine", icon});
+    auto& bill = root.AddComponent<BillItem>();
+    bill.NameText = &Label("BillDay", row.title->gameObject(), {kMidLeft, {149, 0}, {90, 28}}, "", row.title->fontSize,
+                           kInk, Text::Align::Left);
+    bill.PriceText = row.priceText;
+    bill.button = row.button;
+    bill.paid = row.owned;
+    row.ownedText->text = "✔ Paid";
+    row.cost = [&bill] { return bill.price(); };
+}
+
+void BuildBills(const nlohmann::json& tuning, GameObject& screen) {
+    auto& bills = GameObject::Create("BillsHandler").AddComponent<BillsHandler>();
+    bills.GymRent = tuning.at("GymRent");
+    bills.IncrementPerMach = tuning.at("IncrementPerMach");
+    bills.Grid = &ScrollList("BillsScroll", screen, 1).content->transform();
+    bills.Grid->gameObject().GetComponent<GridLayout>()->startCorner = kBottomLeft;
+    bills.ItemPrefab = "BillRow";
+    SceneManager::RegisterTemplate(bills.ItemPrefab, BuildBillRow);
+    bills.AllPaid =
+        &Label("AllPaid", screen, {kMiddle, {0, -30}, {600, 40}}, "Nothing to pay", 26, kSlate).gameObject();
+    Picture("Face", *bills.AllPaid, {kTop, {0, 92}, Vec2(80)}, sprites::GlyphIcon(kGreen, "✔"));
+}
+
+}  // namespace
+
+void BuildStoreScreens(Hospital& hospital) {
+    const auto& screens = hospital.tablet.Screens;
+    BuildMachineStore(*screens[TabletHandler::kMachines]);
+    BuildLicences(hospital, *screens[TabletHandler::kLicences]);
+    BuildBills(hospital.tuning, *screens[TabletHandler::kBills]);
+}
+
+}  // namespace game
