@@ -24,8 +24,17 @@ protected:
     void TapWidget(const GameObject& widget);
     /// Taps a row and pays on the purchase panel. False, with the panel closed, when it was not offered or too dear.
     bool BuyRow(const GameObject& row);
+    /// The same from the play view and back to it.
+    bool BuyOnTablet(TabletHandler::Page page, const GameObject& row);
     /// Also waits for the controls to come back, as they do after a cut-scene.
     void CloseTablet();
+    // Each of these starts and ends in the play view, and says whether the purchase went through.
+    bool BuyMachine(const HospitalRoom& machine);
+    bool BuyLicence(LicensesPrefs licence);
+    /// Pays the newest unpaid bill.
+    bool PayBill();
+    /// At the register. A card follows the level and the wallet only while a patient is queued.
+    bool BuyRoom(const HospitalRoom& room);
 
     // Stock and rewards: ScriptedPlayerStock.cpp.
     /// The delivered box; empty when the pack is locked or too dear.

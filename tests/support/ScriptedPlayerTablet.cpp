@@ -1,4 +1,8 @@
 #include "engine/ui/ScrollView.h"
+#include "game/core/BillsHandler.h"
+#include "game/core/RoomPurchase.h"
+#include "game/store/LicenseManager.h"
+#include "game/store/ShopManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace game {
@@ -56,6 +60,38 @@ bool ScriptedPlayer::BuyRow(const GameObject& row) {
 void ScriptedPlayer::CloseTablet() {
     if (IsUp(tablet())) TapWidget(tablet().closeButton->gameObject());
     Until([] { return ui().PlayerCanvas->activeInHierarchy(); });
+}
+
+bool ScriptedPlayer::BuyOnTablet(TabletHandler::Page page, const GameObject& row) {
+    OpenTablet(page);
+    const bool bought = BuyRow(row);
+    CloseTablet();
+    return bought;
+}
+
+bool ScriptedPlayer::BuyMachine(const HospitalRoom& machine) {
+    const auto& rows = ShopManager::instance->shopItems;
+    Until([&] { return !rows.empty(); });
+    const auto sells = [&](const GameObject* row) { return row->GetComponent<ShopItem>()->machine == &machine; };
+    return BuyOnTablet(TabletHandler::kMachines, *FirstOf(rows, sells));
+}
+
+bool ScriptedPlayer::BuyLicence(LicensesPrefs licence) {
+    return BuyOnTablet(TabletHandler::kLicences, LicenseManager::instance->GetLicenseItemData(licence)->gameObject());
+}
+
+bool ScriptedPlayer::PayBill() {
+    const auto& bills = BillsHandler::instance->Bills;
+    return !bills.empty() && BuyOnTablet(TabletHandler::kBills, *bills.back());
+}
+
+bool ScriptedPlayer::BuyRoom(const HospitalRoom& room) {
+    const bool owned = room.isPurchased;
+    const GameObject& button = room.gameObject().GetComponentInParent<RoomPurchase>()->roomPurchaseBtn->gameObject();
+    OpenRegister();
+    if (button.activeInHierarchy()) TapWidget(button);
+    TapWidget(ui().LeaveCounter->gameObject());
+    return room.isPurchased && !owned;
 }
 
 }  // namespace game
