@@ -57,6 +57,12 @@ Synth Ambience() {
     return room;
 }
 
+Synth Ratchet() {
+    Synth sound(0.5f);
+    for (float at = 0; at < 0.24f; at += 0.04f) sound.Knock(at, 0.025f, 6000, 0.3f).Note(at, 0.03f, 1900, 0.08f);
+    return sound.Note(0.32f, 0.14f, 620, 0.15f, 1.5f);
+}
+
 Synth GlassBreak() {
     Synth sound(0.8f);
     sound.Knock(0, 0.3f, 9000, 0.7f);
@@ -89,6 +95,8 @@ void MakeEffects(const fs::path& folder) {
         {"jump", Synth(0.2f).Whoosh(0, 0.2f, 800, 0.2f)},
         {"land", Synth(0.25f).Knock(0, 0.25f, 180, 0.7f)},
         {"spray", Synth(1).Hiss(7000, 0.14f)},
+        {"sweep", Synth(0.5f).Whoosh(0, 0.24f, 3200, 0.3f).Whoosh(0.25f, 0.24f, 2200, 0.26f)},
+        {"ratchet", Ratchet()},
         {"needle",
          Synth(1).Whoosh(0.1f, 0.3f, 5000, 0.12f).Note(0.45f, 0.08f, 1500, 0.15f).Whoosh(0.6f, 0.3f, 3000, 0.1f)},
         {"knife", Synth(1).Whoosh(0.05f, 0.45f, 8000, 0.2f)},

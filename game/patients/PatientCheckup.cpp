@@ -142,14 +142,7 @@ Routine Patient::FinishCheckup(float time) {
 }
 
 void Patient::DoLitter() {
-    GarbageHandler& mess = *GarbageHandler::Instance;
-    const int draw = Random::Range(0, 10);
-    if (draw >= 8)
-        mess.PlaceSmell();
-    else if (draw >= 4)
-        mess.PlaceRandomDirt();
-    else if (draw >= 1)
-        mess.PlaceRandom();
+    GarbageHandler::Instance->PlaceLitter();
 }
 
 void Patient::CustomerDone(float wait) {

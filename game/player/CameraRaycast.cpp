@@ -6,6 +6,7 @@
 #include "game/patients/Fov_Controller.h"
 #include "game/patients/Patient.h"
 #include "game/patients/PatientManager.h"
+#include "game/player/GarbageHandler.h"
 #include "game/player/PlayerManager.h"
 #include "game/player/ToolHandler.h"
 #include "game/store/GymShopManager.h"
@@ -39,6 +40,12 @@ bool IsFreeCounter(const GameObject& object) {
            !TutorialManager::instance->BlockCounter;
 }
 
+/// A machine's collider hides the smell inside it, so the machine stands for its smell until that is gone.
+GameObject& SubjectOf(GameObject& hit) {
+    GameObject* smell = hit.tag == "machine" ? GarbageHandler::Instance->SmellOn(hit) : nullptr;
+    return smell ? *smell : hit;
+}
+
 }  // namespace
 
 void CameraRaycast::Start() {
@@ -50,7 +57,7 @@ void CameraRaycast::Update() {
     const Ray gaze = mainCamera->ScreenPointToRay(Application::screenSize() / 2);
     const auto hit = Physics::Raycast(gaze, rayDistance, interactableLayer | wallLayer);
     if (!hit || MaskOf(hit->collider->gameObject().layer) & wallLayer) return OnNothing();
-    GameObject& object = hit->collider->gameObject();
+    GameObject& object = SubjectOf(hit->collider->gameObject());
     if (lastHighlightedObject == &object) return;
     lastHighlightedObject = &object;
 

@@ -15,11 +15,23 @@ public:
     void PlaceRandom() { PlaceOnFloor(garbagePrefabs, garbages); }
     void PlaceRandomDirt() { PlaceOnFloor(dirtPrefabs, dirts); }
     void PlaceSmell();
+    /// What a leaving patient drops: one of the three, or now and then nothing.
+    void PlaceLitter();
     void AddGarbage(float value);
     /// Lowers the meter by one piece and rewards the player, with a sparkle at `position` if given.
     void RemoveGarbage(const Transform* position);
+    /// Unlists and destroys a piece, with RemoveGarbage. False, and nothing happens, when somebody else just has.
+    bool Clear(GameObject& piece, const Transform* position);
+    /// The experience, chime and buzz of a finished chore.
+    static void RewardChore();
+
+    /// The bags, then the dirt, then the smells.
+    std::vector<Ref<GameObject>> Pieces() const;
+    /// A smell that hangs on the machine, if any does.
+    GameObject* SmellOn(const GameObject& machine) const;
 
     void Awake() override { Instance = this; }
+    void Start() override;
 
     /// Template names.
     std::vector<std::string> garbagePrefabs, dirtPrefabs, smellPrefabs;
@@ -31,6 +43,7 @@ public:
     std::vector<Ref<GameObject>> garbages, dirts, smells;
 
 private:
+    Routine Recreate(float amount);
     void PlaceOnFloor(const std::vector<std::string>& prefabs, std::vector<Ref<GameObject>>& list);
     void Place(const std::vector<std::string>& prefabs, std::vector<Ref<GameObject>>& list, Vec3 position);
 };

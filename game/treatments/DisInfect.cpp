@@ -15,7 +15,7 @@ void DisInfect::EquipSpray() {
 }
 
 void DisInfect::UnEquipSpray() {
-    PlayerManager::instance->HoldingSomthing = false;
+    PlayerManager::instance->RefreshHands();
     Hide(UIManager::instance->SprayDisinfectButton);
     stopSpraying();
 }

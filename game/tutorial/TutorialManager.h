@@ -27,6 +27,7 @@ public:
     int step = -1;
     int LicenceStep = 0;
     int trashCounter = 0;
+    int CleanCounter = 0;
     bool BlockCounter = false;
     /// The clinic phase: 0 not begun, 1 running, 2 finished.
     int tut = 0;

@@ -70,6 +70,17 @@ protected:
     static bool ReplyOffered(int index);
     /// Answers the patient being looked at until it gets up, with the preferred reply where there is a choice.
     void Converse(const Ref<Patient>& patient, int preferred = 0);
+
+    // Upkeep: ScriptedPlayerUpkeep.cpp.
+
+    /// Walks up to a thing and looks at it with empty hands, so that its tool or button is offered.
+    void StepUpTo(const GameObject& thing);
+    /// Bins, sweeps or sprays a piece of mess, and whatever other mess is in its way.
+    void CleanUp(const Ref<GameObject>& piece);
+    /// Removes every listed piece of mess, the nearest first.
+    void CleanUpEverything();
+    /// Sprays a worn machine's smells away, then repairs it.
+    void Repair(HospitalRoom& machine);
 };
 
 }  // namespace game

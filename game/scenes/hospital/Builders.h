@@ -56,6 +56,7 @@ void BuildRewards(Hospital& hospital);
 void BuildStoreScreens(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);
+void BuildHandTools(Hospital& hospital);
 void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);

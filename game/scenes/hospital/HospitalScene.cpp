@@ -1,7 +1,6 @@
 #include "game/scenes/hospital/HospitalScene.h"
 
 #include "engine/platform/Assets.h"
-#include "game/player/ToolHandler.h"
 #include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/tutorial/TutorialManager.h"
@@ -16,7 +15,6 @@ T& Manager(const char* name, Args&&... args) {
 
 void AddSupportingManagers() {
     Manager<TutorialManager>("TutorialManager");
-    Manager<ToolHandler>("ToolHandler");
 
     auto& staff = Manager<WorkersManager>("WorkersManager");
     staff.Cleaner = &Manager<CleanerHandler>("Cleaner");
@@ -62,6 +60,7 @@ void BuildHospitalScene(const LaunchOptions& options) {
                              BuildRewards,
                              BuildPlayer,
                              BuildDoctor,
+                             BuildHandTools,
                              BuildCatalogue,
                              RegisterPatientTemplates,
                              RegisterMessTemplates,

@@ -58,6 +58,20 @@ MeshBuilder& PillBottle(MeshBuilder& mesh) {
         .Cylinder({0, 0.05f, 0}, {0, 0.072f, 0}, 0.037f, kRed);
 }
 
+MeshBuilder& AirSpray(MeshBuilder& mesh) {
+    return mesh.Cylinder({0, -0.08f, 0}, {0, 0.11f, 0}, 0.033f, kViolet)
+        .Cylinder({0, 0.04f, 0}, {0, 0.085f, 0}, 0.034f, kPaper)
+        .Cone({0, 0.11f, 0}, {0, 0.135f, 0}, 0.033f, 0.014f, kSteel)
+        .Box({0, 0.145f, 0.005f}, {0.02f, 0.024f, 0.032f}, kPaper);
+}
+
+MeshBuilder& Wrench(MeshBuilder& mesh) {
+    mesh.Box({0, 0.01f, 0}, {0.034f, 0.17f, 0.022f}, kRed).Box({0, 0.145f, 0}, {0.026f, 0.11f, 0.012f}, kSteel);
+    mesh.Cylinder({0, 0.205f, -0.008f}, {0, 0.205f, 0.008f}, 0.036f, kSteel);
+    for (const float x : {-0.028f, 0.028f}) mesh.Box({x, 0.243f, 0}, {0.02f, 0.07f, 0.015f}, kSteel);
+    return mesh;
+}
+
 MeshBuilder& Thermometer(MeshBuilder& mesh) {
     return mesh.Capsule({}, {0, 0, 0.05f}, 0.005f, 0.006f, kSteel)
         .Capsule({0, 0, 0.05f}, {0, 0, 0.17f}, 0.009f, 0.014f, kPaper)

@@ -13,6 +13,9 @@ eng::MeshBuilder& Scalpel(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Saw(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Pill(eng::MeshBuilder& mesh);
 eng::MeshBuilder& PillBottle(eng::MeshBuilder& mesh);
+/// These two stand upright in the fist, along y.
+eng::MeshBuilder& AirSpray(eng::MeshBuilder& mesh);
+eng::MeshBuilder& Wrench(eng::MeshBuilder& mesh);
 /// These three stick out of a patient: the origin is where they go in, and the rest lies along z.
 eng::MeshBuilder& Thermometer(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Sword(eng::MeshBuilder& mesh);

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/HospitalRoom.h"
 #include "game/patients/IKMovement.h"
+#include "game/player/Overlay.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/kit/Instruments.h"
 #include "game/scenes/kit/Widgets.h"
@@ -93,11 +94,6 @@ void AddFeverProps(Hospital& hospital) {
     props.thermometer = &Hidden(Prop("Thermometer", object, instruments::Thermometer(mesh)))->transform();
     props.tablet = &Hidden(Prop("Tablet", object, instruments::Pill(mesh)))->transform();
     hospital.patients.moveObject = &props;
-}
-
-void DrawOverTheWorld(GameObject& object) {
-    if (auto* renderer = object.GetComponent<Renderer>()) renderer->overlay = true;
-    for (const Transform* child : object.transform().children()) DrawOverTheWorld(child->gameObject());
 }
 
 }  // namespace

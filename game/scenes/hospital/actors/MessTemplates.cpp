@@ -14,31 +14,52 @@ void BuildBag(GameObject& root) {
         .Sphere({0, 0.42f, 0}, 0.045f, palette::kAmber);
     root.AddComponent<MeshRenderer>(mesh.Build());
     MakeInteractable(root, "GarbageItem", Shape::Box(Vec3(0.5f), {0, 0.25f, 0}), Collider::Mode::Solid);
-    root.AddComponent<Rigidbody>();
+    // It stays where it lands: a bag that could be kicked about would end up behind the furniture.
+    root.AddComponent<Rigidbody>(true);
 }
 
+/// A patch of dirt; `distance` is how far a point of its picture (-1 to 1) lies outside the mud.
+template <float (*distance)(Vec2)>
 void BuildDirt(GameObject& root) {
-    static const Sprite stain = Texture::Paint(64, [](Vec2 uv) {
-        const Vec2 p = uv - 0.5f;
-        const float angle = std::atan2(p.y, p.x);
-        const float edge = 0.33f + 0.06f * std::sin(3 * angle) + 0.04f * std::sin(7 * angle + 1);
-        return Rgb(0x6B4E2E, 0.7f * (1 - glm::smoothstep(edge - 0.05f, edge, glm::length(p))));
+    static const Sprite stain = Texture::Paint(96, [](Vec2 uv) {
+        const float depth = -distance(uv * 2.f - 1.f);
+        return Color(Vec3(Lerp(Rgb(0x8A6740), Rgb(0x5E4226), depth * 5)), 0.88f * Clamp01(depth * 40));
     });
-    Node("Stain", &root, {0, 0.015f, 0}, {90, 0, 0}).AddComponent<SpriteRenderer>(stain, Vec2(0.9f));
-    MakeInteractable(root, "dirt", Shape::Box({0.9f, 0.2f, 0.9f}));
+    Node("Stain", &root, {0, 0.015f, 0}, {90, Random::Range(0.f, 360.f), 0})
+        .AddComponent<SpriteRenderer>(stain, Vec2(1));
+    // Knee-high, so that the ray finds it from a step away, but lower than a bag that lies on it.
+    MakeInteractable(root, "dirt", Shape::Box({1, 0.3f, 1}, {0, 0.15f, 0}));
+}
+
+float Splash(Vec2 p) {
+    const float angle = std::atan2(p.y, p.x);
+    float distance = glm::length(p) - 0.55f - 0.1f * std::sin(3 * angle) - 0.06f * std::sin(7 * angle + 1);
+    for (const Vec3& drop :
+         {Vec3(0.7f, -0.3f, 0.1f), {-0.45f, -0.7f, 0.08f}, {-0.1f, 0.78f, 0.12f}, {-0.82f, 0, 0.06f}})
+        distance = std::min(distance, glm::distance(p, Vec2(drop)) - drop.z);
+    return distance;
+}
+
+float Footprints(Vec2 p) {
+    float distance = 1;
+    for (const Vec2& shoe : {Vec2(-0.25f, -0.5f), {0.22f, 0.02f}, {-0.22f, 0.55f}})
+        distance = std::min({distance, glm::length((p - shoe) * Vec2(1, 0.6f)) - 0.16f,
+                             glm::distance(p, shoe - Vec2(0, 0.38f)) - 0.115f});
+    return distance;
 }
 
 void BuildSmell(GameObject& root) {
     Node("Fumes", &root, {}, {-90, 0, 0})
-        .AddComponent<ParticleSystem>(ParticleSystem::Settings{.color = Rgb(0x8DBB3A, 0.3f),
-                                                               .rate = 4,
+        .AddComponent<ParticleSystem>(ParticleSystem::Settings{.color = Rgb(0x8DBB2A, 0.45f),
+                                                               .rate = 5,
+                                                               .burst = 4,
                                                                .lifetime = 2.5f,
                                                                .speed = 0.2f,
                                                                .spread = 0.8f,
-                                                               .radius = 0.25f,
-                                                               .startSize = 0.2f,
-                                                               .endSize = 0.5f});
-    MakeInteractable(root, "smell", Shape::Sphere(0.45f));
+                                                               .radius = 0.38f,
+                                                               .startSize = 0.3f,
+                                                               .endSize = 0.6f});
+    MakeInteractable(root, "smell", Shape::Sphere(0.5f));
 }
 
 void BuildSparkle(GameObject& root) {
@@ -61,16 +82,18 @@ void RegisterMessTemplates(Hospital& hospital) {
     };
     GarbageHandler& mess = hospital.mess;
     mess.garbagePrefabs = {define("GarbageBag", BuildBag)};
-    mess.dirtPrefabs = {define("Dirt", BuildDirt)};
+    mess.dirtPrefabs = {define("Dirt", BuildDirt<Splash>), define("MuddyPrints", BuildDirt<Footprints>)};
     mess.smellPrefabs = {define("Smell", BuildSmell)};
     mess.TaskParticle = define("TaskParticle", BuildSparkle);
 
-    // Open floor on both sides of the queue, clear of furniture.
-    for (const Rect& floor : {Rect{{-10, -2.5f}, {-6, 7}}, Rect{{1.8f, 3.5f}, {7, 7.2f}}}) {
+    // Open floor, clear of every piece of furniture that can be bought: on both sides of the queue, and in the wing.
+    const auto area = [&](const Rect& floor) {
         MeshBuilder mesh;
         AddFloor(mesh, floor, kWhite);
-        mess.areas.emplace_back(Hidden(Prop("MessArea", hospital.site, mesh)));
-    }
+        return Hidden(Prop("MessArea", hospital.site, mesh));
+    };
+    mess.areas = {area({{-10, -2.5f}, {-6, 7}}), area({{1.8f, 3.5f}, {7, 7.2f}})};
+    mess.ExpansionArea = area({{-15.3f, -2.2f}, {-12.8f, 4.2f}});
 }
 
 }  // namespace game

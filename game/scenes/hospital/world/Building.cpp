@@ -221,7 +221,6 @@ void Furnish(Hospital& hospital) {
     MakeInteractable(bin, "Garbage", Shape::Box({0.9f, 1.2f, 0.9f}, {0, 0.6f, 0}));
     Sign(bin, "TRASH", {0, 1.6f, 0.76f}, 180, {0.9f, 0.3f}, kGreen);
     hospital.gym.TrashPos = Point("TrashPos", bin, kUp);
-    hospital.player.GarbageCan = &hospital.gym.TrashPos->gameObject();
 
     // Posters along the back wall.
     for (const auto& [x, color] : {std::pair{-10.6f, kBlue}, {-5.5f, kAmber}, {5.8f, kRed}, {10.8f, kViolet}}) {
