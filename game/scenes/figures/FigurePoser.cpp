@@ -14,16 +14,6 @@ Vec3 Mirrored(Vec3 angles) {
     return {angles.x, -angles.y, -angles.z};
 }
 
-void Arms(Pose& pose, Vec3 arm, Vec3 forearm) {
-    pose.angles[kLeftArm] = Mirrored(pose.angles[kRightArm] = arm);
-    pose.angles[kLeftForearm] = Mirrored(pose.angles[kRightForearm] = forearm);
-}
-
-void Legs(Pose& pose, Vec3 thigh, float knee) {
-    pose.angles[kLeftThigh] = Mirrored(pose.angles[kRightThigh] = thigh);
-    pose.angles[kLeftShin].x = pose.angles[kRightShin].x = knee;
-}
-
 Pose Standing(float t) {
     Pose pose;
     const float breath = std::sin(t * 2);
@@ -115,6 +105,16 @@ Pose ForIdleValue(float idle, float t) {
 }
 
 }  // namespace
+
+void Arms(Pose& pose, Vec3 arm, Vec3 forearm) {
+    pose.angles[kLeftArm] = Mirrored(pose.angles[kRightArm] = arm);
+    pose.angles[kLeftForearm] = Mirrored(pose.angles[kRightForearm] = forearm);
+}
+
+void Legs(Pose& pose, Vec3 thigh, float knee) {
+    pose.angles[kLeftThigh] = Mirrored(pose.angles[kRightThigh] = thigh);
+    pose.angles[kLeftShin].x = pose.angles[kRightShin].x = knee;
+}
 
 void FigurePoser::operator()(Animator& animator, float dt) {
     time_ += dt;

@@ -26,4 +26,8 @@ private:
     float angryUntil_ = 0;
 };
 
+/// These pose both sides alike, from the right side's angles.
+void Arms(FigurePoser::Pose& pose, Vec3 arm, Vec3 forearm);
+void Legs(FigurePoser::Pose& pose, Vec3 thigh, float knee);
+
 }  // namespace game

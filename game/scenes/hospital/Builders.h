@@ -57,6 +57,7 @@ void BuildStoreScreens(Hospital& hospital);
 void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);
 void BuildHandTools(Hospital& hospital);
+void BuildCrowd(Hospital& hospital);
 void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);
@@ -86,7 +87,6 @@ Enum Member(const nlohmann::json& entry, const char* key) {
     return Parse<Enum>(entry.at(key).get<std::string>());
 }
 
-ClipPtr LoadEffect(const std::string& name);
 /// The recordings of some lines, each named after its line.
 std::vector<ClipPtr> LoadLines(const std::string& speaker, const std::vector<std::string>& lines);
 

@@ -61,6 +61,7 @@ void BuildHospitalScene(const LaunchOptions& options) {
                              BuildPlayer,
                              BuildDoctor,
                              BuildHandTools,
+                             BuildCrowd,
                              BuildCatalogue,
                              RegisterPatientTemplates,
                              RegisterMessTemplates,

@@ -1,5 +1,6 @@
 #include "game/scenes/kit/Kit.h"
 
+#include "engine/platform/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -83,6 +84,10 @@ GameObject& FloorShadow(GameObject& parent, Vec3 center, Vec2 size) {
     GameObject& shadow = Node("Shadow", &parent, center + kUp * 0.012f, {90, 0, 0});
     shadow.AddComponent<SpriteRenderer>(blot, size, Color(1, 1, 1, 0.24f));
     return shadow;
+}
+
+ClipPtr LoadEffect(const std::string& name) {
+    return AudioClip::Load(Assets::Path("sounds/" + name + ".wav"), name);
 }
 
 MaterialPtr Glowing() {

@@ -69,6 +69,8 @@ GameObject& TwoSidedSign(GameObject& parent, const std::string& text, Vec3 posit
 /// A soft shadow on the floor, which seats a thing in the room.
 GameObject& FloorShadow(GameObject& parent, Vec3 center, Vec2 size);
 
+ClipPtr LoadEffect(const std::string& name);
+
 MaterialPtr Glowing();
 MaterialPtr Glazing();
 /// A square floor tile with its joints, in shades of white.

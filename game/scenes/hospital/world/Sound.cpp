@@ -4,10 +4,6 @@
 
 namespace game {
 
-ClipPtr LoadEffect(const std::string& name) {
-    return AudioClip::Load(Assets::Path("sounds/" + name + ".wav"), name);
-}
-
 std::vector<ClipPtr> LoadLines(const std::string& speaker, const std::vector<std::string>& lines) {
     std::vector<ClipPtr> clips;
     for (const std::string& line : lines)
