@@ -57,6 +57,7 @@ void Engine::Step() {
     while (time_.TakeFixedStep()) {
         world_.RunFixedUpdate();
         physics_.Step(Time::fixedDeltaTime);
+        physics2d_.Step(Time::fixedDeltaTime);
     }
     world_.RunStarts();
     world_.RunUpdate();

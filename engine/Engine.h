@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
@@ -61,6 +62,7 @@ private:
     Audio audio_;
     RenderSettings renderSettings_;
     Physics physics_;
+    Physics2D physics2d_;
     NavMesh navMesh_;
     EventSystem eventSystem_;
     TweenManager tweens_;

@@ -7,6 +7,7 @@
 #include "engine/platform/Localization.h"
 #include "game/scenes/PersistentServices.h"
 #include "game/scenes/hospital/HospitalScene.h"
+#include "game/scenes/meteor/MeteorScene.h"
 #include "game/ui/Language.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void Install(LaunchOptions options) {
         });
     };
     addScene("Brevanor", [options] { BuildHospitalScene(options); });
+    addScene("Meteor", BuildMeteorScene);
 }
 
 }  // namespace game

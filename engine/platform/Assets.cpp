@@ -20,4 +20,13 @@ nlohmann::json LoadJson(const std::filesystem::path& name) {
     }
 }
 
+void Read(const std::filesystem::path& name, const std::function<void(const nlohmann::json&)>& read) {
+    const nlohmann::json data = LoadJson(name);
+    try {
+        read(data);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(Path(name).string() + ": " + error.what());
+    }
+}
+
 }  // namespace eng::Assets

@@ -15,6 +15,8 @@ public:
 
     std::vector<Vec3> positions;
     float width;
+    /// Multiplied into its colour, from the first point to the last.
+    Color startColor = kWhite, endColor = kWhite;
 
 private:
     std::shared_ptr<Mesh> mesh_ = std::make_shared<Mesh>();
