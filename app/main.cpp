@@ -8,6 +8,7 @@
 #include "engine/gl/GlRenderer.h"
 #include "engine/platform/Window.h"
 #include "game/Game.h"
+#include "game/core/ProductName.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Options {
     double fixedDt = 0;
     uint32_t seed = std::random_device{}();
     std::string dataDir;
-    std::string scene = "Brevanor";
+    std::string scene = "Splash";
     std::string screenshot;
     game::LaunchOptions game;
 };
@@ -43,7 +44,7 @@ void Run(const Options& options) {
     std::optional<eng::Window> window;
     std::optional<eng::GlRenderer> renderer;
     if (!options.headless) {
-        window.emplace("Brevanor Hospital", glm::ivec2(1280, 720));
+        window.emplace(game::kProductName, glm::ivec2(1280, 720));
         renderer.emplace();
     }
     const auto clock = MakeClock(options);

@@ -7,6 +7,7 @@
 #include "engine/platform/Localization.h"
 #include "game/scenes/PersistentServices.h"
 #include "game/scenes/hospital/HospitalScene.h"
+#include "game/scenes/menus/MenuScenes.h"
 #include "game/scenes/meteor/MeteorScene.h"
 #include "game/ui/Language.h"
 
@@ -22,6 +23,8 @@ void Install(LaunchOptions options) {
             build();
         });
     };
+    addScene("Splash", [] { BuildSplashScene(1); });
+    addScene("MainMenu", BuildMainMenuScene);
     addScene("Brevanor", [options] { BuildHospitalScene(options); });
     addScene("Meteor", BuildMeteorScene);
 }

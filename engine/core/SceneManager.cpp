@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -49,6 +50,7 @@ void SceneManager::ApplyPendingLoad() {
     activeScene_ = scenes_[request.index].name;
     World::Get().Construct(scenes_[request.index].build);
     sceneLoaded.Invoke();
+    Log::Info("Loaded scene {}", activeScene_);
     if (request.operation) *request.operation = {1, true};
 }
 

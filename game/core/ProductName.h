@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// What the window, the menus and the reminder call the game.
+/// What the window and the reminder call the game.
 inline constexpr const char* kProductName = "Brevanor Hospital";
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/services/DailyNotification.h"
 #include "game/services/EZAdHandler.h"
 #include "game/services/SessionTime.h"
+#include "game/ui/LowMemory.h"
 #include "game/ui/SaveNotice.h"
 
 namespace game {
@@ -32,6 +33,8 @@ void AddSaveNotice(GameObject& services) {
 void AddPersistentServices() {
     if (SessionTime::instance) return;
     GameObject& services = GameObject::Create("Services");
+    // Someone who asked for every message keeps them.
+    if (Log::level != Log::Level::Info) services.AddComponent<LowMemory>();
     services.AddComponent<BBInitializer>();
     services.AddComponent<SessionTime>();
     services.AddComponent<Custom_Analytics>();

@@ -25,7 +25,7 @@ void SessionTime::InitializeService() {
 void SessionTime::Update() {
     timer += Time::deltaTime();
     if (timer < 1) return;
-    totalSeconds = std::min(std::max(0.f, Prefs::GetFloat("SessionTime")) + timer, kLongestPlayTime);
+    totalSeconds = Prefs::GetFloat("SessionTime", 0, {0, kLongestPlayTime}) + timer;
     Prefs::SetFloat("SessionTime", totalSeconds);
     const int whole = static_cast<int>(totalSeconds);
     if (whole % kReportEvery == 0) CustomAnalytics::Get().CustomEvent("PlayTime", {{"Time", std::to_string(whole)}});

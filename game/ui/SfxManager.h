@@ -36,7 +36,6 @@ public:
     /// Each is named after the sentence it says.
     std::vector<ClipPtr> counterSounds;
 
-private:
     static inline Stored<float> musicVolume{"musicVolume", 0.4f, {0, 1}};
     static inline Stored<float> soundVolume{"soundVolume", 1, {0, 1}};
 };

@@ -61,6 +61,7 @@ public:
     // Pausing, the day and the reports: UIManagerReports.cpp.
     void PauseGame();
     void ResumeGame();
+    static void MainMenu();
     static int Day() { return Prefs::GetInt("Day", 1, {1, 9999}); }
     void SetDay(int day);
     void UpdateDay();

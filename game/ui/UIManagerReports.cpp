@@ -1,3 +1,4 @@
+#include "engine/core/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/BillsHandler.h"
 #include "game/core/LevelUpManager.h"
@@ -33,6 +34,11 @@ void UIManager::ResumeGame() {
     });
     Show(PlayerCanvas);
     Time::SetTimeScale(1);
+}
+
+void UIManager::MainMenu() {
+    Time::SetTimeScale(1);
+    SceneManager::LoadScene("MainMenu");
 }
 
 void UIManager::SetDay(int day) {

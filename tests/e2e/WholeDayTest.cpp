@@ -61,7 +61,9 @@ TEST_F(WholeDay, LeftAloneTheHospitalLosesTrackOfNobody) {
 TEST(HeadlessRun, KeepsTheHourAcrossARestart) {
     const TempDir data;
     for (int run = 0; run < 2; ++run)
-        EXPECT_EQ(RunGame(data, "--headless --skip-tutorial --seed 3 --frames 150 --fixed-dt 0.1").exitCode, 0);
+        EXPECT_EQ(
+            RunGame(data, "--headless --scene Brevanor --skip-tutorial --seed 3 --frames 150 --fixed-dt 0.1").exitCode,
+            0);
     const Prefs prefs(data.path / "prefs.sqlite");
     EXPECT_NEAR(Prefs::GetFloat("Time"), 11, 0.01);
 }

@@ -1,6 +1,6 @@
 #include "game/player/DisplaySliderValue.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/scenes/kit/Widgets.h"
+#include "game/scenes/kit/Title.h"
 #include "game/ui/FadeAway.h"
 
 namespace game {
@@ -66,7 +66,8 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     Hide(ui.FrameRateSlider);
     ui.ShadowsSlider->wholeNumbers = ui.FrameRateSlider->wholeNumbers = true;
     ui.versionText = &Label("versionText", body, {kBottomRight, {-16, 10}, {100, 20}}, "", 13, kSteel, Align::Right);
-    PushButton("Resume", body, kMainButton, "Resume", kGreen, [&ui] { ui.ResumeGame(); });
+    PushButton("MainMenuButton", body, {kBottom, {-124, 34}, {232, 58}}, "Main menu", kBlue, UIManager::MainMenu);
+    PushButton("Resume", body, {kBottom, {124, 34}, {232, 58}}, "Resume", kGreen, [&ui] { ui.ResumeGame(); });
 }
 
 void BuildReports(Hospital& hospital, GameObject& canvas) {
@@ -108,9 +109,8 @@ void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
 }
 
 void BuildLoadingOverlay(UIManager& ui, GameObject& canvas) {
-    GameObject& overlay = *(ui.Loading = &Picture("Loading", canvas, {}, nullptr, kInk).gameObject());
-    Picture("Mark", overlay, {kMiddle, {0, 50}, Vec2(80)}, sprites::Logo(0));
-    Label("Caption", overlay, {kMiddle, {0, -40}, {600, 60}}, "Brevanor Hospital", 40);
+    GameObject& overlay = TitleScreen("Loading", canvas);
+    ui.Loading = &overlay;
     overlay.AddComponent<CanvasGroup>();
     // Later showings are faded by whoever shows it.
     overlay.AddComponent<FadeAway>(0.1f, FadeAway::When::FirstTime);

@@ -1,4 +1,5 @@
 #include "game/scenes/hospital/Builders.h"
+#include "game/scenes/kit/Outdoors.h"
 
 namespace game {
 namespace {
@@ -34,13 +35,7 @@ void BuildStreet(Hospital& hospital, GameObject& grounds) {
     }
     Prop("Houses", grounds, mesh, {}, {}, hospital.outdoors);
 
-    mesh.RoundedBox({0, 1.35f, 0.6f}, {2, 2, 3.6f}, 0.15f, kPaper)
-        .RoundedBox({0, 1, -1.9f}, {1.95f, 1.3f, 1.6f}, 0.25f, kPaper);
-    mesh.Box({0, 0.9f, -0.1f}, {2.02f, 0.2f, 4.6f}, kRed)
-        .Box({0, 1.35f, -1.8f}, {1.98f, 0.4f, 0.8f}, kInk)
-        .Box({0, 2.42f, -0.8f}, {1, 0.16f, 0.3f}, kBlue);
-    for (const float z : {-1.7f, 1.4f}) mesh.Cylinder({-1.03f, 0.38f, z}, {1.03f, 0.38f, z}, 0.4f, kInk);
-    AddCross(mesh.At({1, 1.65f, 0.7f}, {0, 90, 0}), {}, 0.8f);
+    AddAmbulance(mesh);
     Prop("Ambulance", grounds, mesh, {-6.5f, 0, 20.6f}, {0, 90, 0}, hospital.outdoors);
 }
 
@@ -64,10 +59,7 @@ void BuildTrees(Hospital& hospital, GameObject& grounds) {
     for (const float x : {-17.f, -10.f, -4.5f, 4.5f, 10.f, 17.f}) {
         const Vec3 foot{x, 0, 14.2f};
         Obstacle(grounds, foot + kUp, {0.4f, 2, 0.4f});
-        leafy.At(foot, {0, x * 40, 0})
-            .Cone({}, {0, 2.4f, 0}, 0.2f, 0.13f, kDarkWood)
-            .Sphere({0, 3.1f, 0}, 1.25f, kLeaf)
-            .Sphere({0.75f, 2.6f, 0.3f}, 0.8f, Rgb(0x5DB85C));
+        AddTree(leafy, foot);
         festive.At(foot).Cylinder({}, kUp, 0.2f, kDarkWood);
         for (const float tier : {0.f, 1.f, 2.f}) {
             festive.Cone({0, 0.8f + tier, 0}, {0, 2.4f + tier, 0}, 1.4f - 0.35f * tier, 0, Rgb(0x1F6B45));
@@ -89,8 +81,7 @@ void BuildGrounds(Hospital& hospital) {
     BuildTrees(hospital, grounds);
 
     MeshBuilder clouds;
-    for (float i = 0; i < 9; ++i)
-        clouds.At({}, {0, 41 * i, 0}).Ellipsoid({0, 22 + 3 * std::sin(i), 42}, {8, 1.6f, 4}, kPaper);
+    AddClouds(clouds);
     hospital.gym.clouds = &Prop("Clouds", grounds, clouds, {}, {}, hospital.outdoors);
     hospital.gym.spwanPoint = Point("SpawnPoint", grounds, {0, 0, 16.5f}, 180);
     hospital.gym.moveOutTransform = Point("Exit", grounds, {0, 0, -8}, 180);
