@@ -32,6 +32,7 @@ void ScriptedPlayer::Treat(const Ref<Patient>& patient) {
     const std::pair<const char*, float> holds[] = {
         {"SprayDisinfectButton", 1}, {"stitchesButton", 1},    {"bandageButton", 0}, {"hammerButton", 0.8f},
         {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};
+    if (patient->problemsRequired == MedicalProblems::HeartTransplant) return Transplant(patient);
     WalkTo(patient->allottedRoom->pos->position() + kForward);
     Until([&] { return patient->isWaitingForCheckup(); });
     const bool lies =

@@ -65,6 +65,12 @@ protected:
     /// Steps back and waits until the camera has returned.
     void LeaveSurgeryMode();
 
+    // The heart transplant: ScriptedPlayerTransplant.cpp.
+    /// Operates on the body on the table until that step has begun.
+    void TransplantUpTo(int step);
+    /// The whole of it, until the patient is done.
+    void Transplant(const Ref<Patient>& patient);
+
     // At the couch: ScriptedPlayerCouch.cpp.
     /// Whether the first (0) or second (1) reply can be tapped.
     static bool ReplyOffered(int index);

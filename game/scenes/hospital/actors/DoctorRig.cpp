@@ -125,7 +125,10 @@ void BuildDoctor(Hospital& hospital) {
     doctor.start = pose("HammerRaised", {0.1f, -0.02f, 0.42f}, {10, -25, 10});
     doctor.end = pose("HammerAimed", {0.3f, 0.08f, 0.3f}, {-30, -35, -15});
     doctor.final = pose("HammerStrike", {0.07f, 0.05f, 0.48f}, {45, -20, 10});
-    doctor.surgeryTarget = pose("SurgeryTarget", {0.1f, 0.12f, 0.75f}, {});
+    doctor.surgeryTarget = pose("SurgeryTarget", {-0.06f, 0.18f, 0.6f}, {});
+    doctor.surgeryDocPos = {0.19f, -0.11f, -0.02f};
+    doctor.rightSurgeryPos = {-0.05f, 0.28f, 0.64f};
+    doctor.rightSurgerRot = {8, -48, 5};
     doctor.rightShockPos = {0.13f, 0.1f, 0.8f};
     doctor.leftShockRot = {25, 8, 0};
     doctor.rightShockRot = {25, -8, 0};

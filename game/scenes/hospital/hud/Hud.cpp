@@ -112,7 +112,10 @@ void BuildActionButtons(Hospital& hospital) {
         ui.AllActionButtons.push_back(entry.field = add(entry.name, entry.caption, entry.color));
     ui.DropButton = add("DropButton", "Drop", kSlate);
     ui.enterSurgeryButton = add("enterSurgeryButton", "Operate", kGreen);
-    ui.exitButton = add("exitButton", "Step back", kSlate);
+    // Far from the tools, where one tap too many cannot undo a surgery.
+    ui.exitButton =
+        &SilentButton("exitButton", *ui.PlayerCanvas, {kBottomLeft, {24, 60}, {170, 76}}, "Step back", kSlate);
+    Hide(ui.exitButton);
 
     auto& fever = ui.gameObject().AddComponent<FeverControls>();
     fever.thermometerButton = add("thermometerButton", "Thermometer", kBlue);

@@ -58,8 +58,8 @@ StartSurgery& AddSurgeryMode(HospitalRoom& room, GameObject& table) {
     mode.playerPos = room.pos->position();
     mode.playerRot = {0, 180, 0};
     // Up the body from above its lap, so that the chest fills the view with the face above it.
-    Node("SurgeryView", &room.layingCheckupPos->gameObject(), {0, 0.92f, 0.1f},
-         {56 - CameraSetForSurgery::kPitch, 180, 0});
+    Node("SurgeryView", &room.layingCheckupPos->gameObject(), {0, 0.98f, -0.02f},
+         {64.5f - CameraSetForSurgery::kPitch, 180, 0});
     return mode;
 }
 

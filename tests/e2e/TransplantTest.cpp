@@ -1,0 +1,169 @@
+#include "game/patients/IKMovement.h"
+#include "game/patients/PatientManager.h"
+#include "game/scenes/kit/Kit.h"
+#include "game/treatments/BoneSaw.h"
+#include "game/treatments/TransplantSurgery.h"
+#include "tests/support/Theatre.h"
+
+namespace game {
+namespace {
+
+using enum TransplantSurgery::Step;
+
+struct Transplanting : Theatre {
+    static TransplantSurgery& chest() { return *theatre().transplantBody; }
+    static bool Shown(const auto& part) { return part->gameObject().activeInHierarchy(); }
+    static int StitchesShown() { return static_cast<int>(std::ranges::count_if(chest().stitches, &GameObject::activeSelf)); }
+    static int RetractorsShown() {
+        return Shown(chest().skinRetractor) + Shown(chest().muscleRetractor) + Shown(chest().skeletonRetractor);
+    }
+    static Vec3 Openings() {
+        return {chest().mainSkin->GetBlendShapeWeight(1), chest().muscleSkin->GetBlendShapeWeight(1),
+                chest().ribs->GetBlendShapeWeight(0)};
+    }
+
+    /// Holds a tool until its button goes, and returns how long that took.
+    float HoldOut(const char* tool) {
+        WaitFor([&] { return Visible(tool); });
+        Press(tool);
+        const float seconds = WaitFor([&] { return !Visible(tool); });
+        Release();
+        return seconds;
+    }
+
+    void ExpectAnUntouchedChest() {
+        Wait(1);
+        EXPECT_EQ(Openings(), Vec3(0));
+        EXPECT_EQ(StitchesShown() + RetractorsShown(), 0);
+        EXPECT_TRUE(Shown(chest().heart) && !Shown(chest().healedHeart));
+        EXPECT_EQ(chest().heart->position(), chest().heartIn->position());
+        EXPECT_TRUE(Shown(chest().blackLine) && chest().blackLine->localScale().z == 1);
+    }
+
+    static void ExpectEmptyHands() {
+        const Doctor& doctor = *PatientManager::Instance->docter;
+        EXPECT_FALSE(doctor.kMovement->ikActive || doctor.knife->activeSelf() || doctor.needle->activeSelf() ||
+                     Shown(doctor.boneSaw));
+        for (const Button* button : ui().AllActionButtons)
+            EXPECT_FALSE(Visible(button->gameObject().name)) << button->gameObject().name;
+        EXPECT_TRUE(Visible("JoystickBase") && !Visible("exitButton"));
+    }
+};
+
+TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
+    const Ref<Patient> patient = Queue("HeartTransplant.Body.Ravi"), next = Queue("HeartTransplant.Body.Nora");
+    WorkTheRegister();
+    Until([] { return chest().isActiveAndEnabled(); });
+    EnterSurgeryMode();
+
+    Hold("knifeButton", 1);
+    Wait(1);
+    EXPECT_NEAR(Openings().x, 30, 2) << "letting go keeps what is cut";
+    const std::pair<const char*, float> layers[] = {
+        {"knifeButton", 3.33f - 1}, {"knifeButton", 2.17f}, {"boneSawButtonTransplant", 2.17f}};
+    for (const auto& [tool, seconds] : layers) {
+        EXPECT_NEAR(HoldOut(tool), seconds, kSlack);
+        Tap("retractorButton");
+    }
+    EXPECT_THAT(Openings(), IsNear(Vec3(100, 65, 65), 1));
+    EXPECT_EQ(RetractorsShown(), 3);
+
+    const auto tapAndWait = [&](const char* nextButton) {
+        Tap("procedureButton");
+        EXPECT_FALSE(Visible("procedureButton"));
+        return WaitFor([&] { return Visible(nextButton); });
+    };
+    EXPECT_NEAR(tapAndWait("procedureButton"), 0.5f, kSlack);
+    EXPECT_THAT(chest().heart->position(), IsNear(chest().heartOut->position(), 1e-3));
+    EXPECT_NEAR(tapAndWait("procedureButton"), 0.75f, kSlack);
+    EXPECT_THAT(chest().healedHeart->position(), IsNear(chest().heartIn->position(), 1e-3));
+    EXPECT_NEAR(chest().healedHeart->localScale().x, 0.9f, 0.02f) << "it beats";
+    EXPECT_NEAR(tapAndWait("StitchHeart"), 0.9f, kSlack);
+    EXPECT_EQ(RetractorsShown(), 0);
+    EXPECT_NEAR(HoldOut("StitchHeart"), 3.3f, kSlack);
+    EXPECT_EQ(StitchesShown(), 4);
+
+    EXPECT_NEAR(WaitFor([&] { return Shown(patient); }), 1, kSlack);
+    EXPECT_NEAR(WaitFor([&] { return !patient->isWaitingForCheckup(); }), 1.1f, kSlack);
+    ExpectEmptyHands();
+    Until([&] { return !patient && !Shown(next); });
+    EXPECT_EQ(theatre().health(), 2);
+    EXPECT_EQ(announced, 1);
+    ExpectAnUntouchedChest();
+}
+
+TEST_F(Transplanting, SteppingBackInTheMiddleOfAnyStepStartsOver) {
+    const Ref<Patient> patient = Admit("HeartTransplant.Body.Nora");
+    const char* const buttons[] = {"knifeButton", "retractorButton", "knifeButton", "retractorButton", "boneSawButtonTransplant",
+                                   "retractorButton", "procedureButton", "procedureButton", "procedureButton", "StitchHeart"};
+    for (int step = 0; step < kStepCount; ++step) {
+        SCOPED_TRACE(step);
+        TransplantUpTo(step);
+        Until([&] { return Visible(buttons[step]); });
+        // A tool is still held by a second finger, and a tap's animation still runs.
+        Press(buttons[step], 1);
+        Wait(1);
+        if (!chest().isProgressing) Release(1);
+        const bool holding = chest().isProgressing;
+        LeaveSurgeryMode();
+        ExpectEmptyHands();
+        EnterSurgeryMode();
+        ExpectAnUntouchedChest();
+        if (holding) Release(1);
+    }
+    Treat(patient);
+    EXPECT_TRUE(patient->cured);
+}
+
+TEST_F(Transplanting, GoesOnAfterAPauseAReportOrClosingTimeAtEveryStep) {
+    const std::function<void()> interruptions[] = {[&] {
+                                                       Tap("pauseButton");
+                                                       Wait(3);
+                                                       Tap("Resume");
+                                                       Wait(0.4f);
+                                                   },
+                                                   [&] {
+                                                       ui().StartCoroutine(ui().ShowLevelUpScreen());
+                                                       Wait(0.5f);
+                                                   },
+                                                   [&] { gym().DayEnded(); }};
+    for (int cures = 1; const auto& interrupt : interruptions) {
+        const Ref<Patient> patient = Admit("HeartTransplant.Body.Ravi");
+        for (int step = 0; step <= kStepCount; ++step) {
+            TransplantUpTo(step);
+            interrupt();
+            EXPECT_GE(chest().currentStep, std::min<int>(step, kStitch));
+        }
+        Until([&] { return !patient; });
+        ExpectEmptyHands();
+        EXPECT_EQ(announced, cures++);
+    }
+}
+
+TEST_F(Transplanting, OperatingAgainAfterTheLastStitchCuresOnlyOnce) {
+    const Ref<Patient> patient = Admit("HeartTransplant.Body.Ravi");
+    TransplantUpTo(kStitch);
+    HoldOut("StitchHeart");
+    Step(2);
+    Tap("enterSurgeryButton");
+    Wait(0.3f);
+    EXPECT_FALSE(Visible("knifeButton") || Visible("StitchHeart") || Visible("procedureButton"));
+    Until([&] { return !patient; });
+    ExpectEmptyHands();
+    EXPECT_EQ(theatre().health(), 2);
+}
+
+TEST_F(Transplanting, NothingFollowsAPlayerWhoLooksAndWalksAway) {
+    Admit("HeartTransplant.Body.Nora");
+    Until([] { return chest().isActiveAndEnabled(); });
+    WalkTo(theatre().pos->position());
+    LookAt(chest().heartIn->position());
+    Wait(0.1f);
+    EXPECT_TRUE(ray().objectDetected && Visible("ToolTip"));
+    ExpectEmptyHands();
+    WalkTo({3, kFloorLevel, -3});
+    EXPECT_FALSE(Visible("ToolTip") || Visible("enterSurgeryButton"));
+}
+
+}  // namespace
+}  // namespace game
