@@ -100,6 +100,12 @@ void MakeEffects(const fs::path& folder) {
         {"needle",
          Synth(1).Whoosh(0.1f, 0.3f, 5000, 0.12f).Note(0.45f, 0.08f, 1500, 0.15f).Whoosh(0.6f, 0.3f, 3000, 0.1f)},
         {"knife", Synth(1).Whoosh(0.05f, 0.45f, 8000, 0.2f)},
+        {"squelch", Synth(0.4f)
+                        .Whoosh(0, 0.3f, 1100, 0.3f)
+                        .Note(0, 0.16f, 320, 0.4f, 0.4f, 120)
+                        .Note(0.17f, 0.18f, 140, 0.4f, 0.4f, 520)},
+        {"squeak", Synth(0.5f).Note(0, 0.2f, 1100, 0.35f, 1.2f, 1700).Note(0.22f, 0.26f, 1600, 0.3f, 1.2f, 1000)},
+        {"clink", Chime({100, 105, 100}, 0.08f, 0.25f, 0.2f)},
         {"saw", Synth(1).Hiss(2500, 0.1f).Note(0, 1, 180, 0.4f, 4)},
         {"music", Music()},
         {"ambience", Ambience()}};

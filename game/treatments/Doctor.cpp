@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 const Vec3 kStrokeEnd{0.1f, 0.01f, 0.7f};
+const Vec3 kSawGrip{-20, -60, 0};
+constexpr float kSawReach = 0.85f;
 
 void SetPose(Transform* hand, Vec3 position, Vec3 eulerAngles) {
     if (!hand) return;
@@ -38,6 +40,7 @@ void Doctor::Start() {
 }
 
 void Doctor::Update() {
+    if (boneSaw->isSpinning()) GuideSaw();
     if (!isReady) return;
     const float t = Clamp01(Time::deltaTime() * speed);
     rightHand->SetLocalPosition(Lerp(rightHand->localPosition(), end->localPosition(), t));
@@ -203,8 +206,16 @@ void Doctor::LoadBoneSaw() {
     Hide(needle);
     Show(boneSaw);
     boneSaw->StartSaw();
-    tween::LocalMove(*kMovement->rightHandTarget, end->localPosition(), 0.25f).SetEase(Ease::Linear);
+    rightHand->SetLocalEulerAngles(kSawGrip);
     brainSurgery->headcutting->StartMovement();
+}
+
+void Doctor::GuideSaw() {
+    // The arm is drawn over the world, so the blade need only be in line with the cut to seem to touch it.
+    const Vec3 eye = CameraRaycast::instance->mainCamera->transform().position();
+    const Vec3 onTheCut = eye + Normalized(brainSurgery->headcutting->particle->position() - eye) * kSawReach;
+    const Vec3 grip = onTheCut - rightHand->rotation() * boneSaw->tip;
+    rightHand->SetPosition(Lerp(rightHand->position(), grip, Time::deltaTime() * 20));
 }
 
 void Doctor::UnloadBoneSaw() {

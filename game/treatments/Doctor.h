@@ -90,6 +90,8 @@ public:
 private:
     Tween& Record(Tween tween) { return activeTweens.emplace_back(std::move(tween)); }
     void RaiseRightHandOnly();
+    /// Keeps the blade on the cut.
+    void GuideSaw();
     void Stroke(bool atTheTable, Action action);
 };
 

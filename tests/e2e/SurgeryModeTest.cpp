@@ -41,7 +41,7 @@ TEST_F(SurgeryMode, HoldsThePlayerOverTheChestUntilTheyStepBack) {
 
     Tap("pauseButton");
     Wait(0.5f);
-    ui().ResumeGame();
+    Tap("Resume");
     Wait(0.5f);
     EXPECT_EQ(Fidget(), Vec2(0));
     EXPECT_FALSE(Visible("JoystickBase"));

@@ -29,6 +29,10 @@ void ScriptedPlayer::WorkTheRegister() {
 }
 
 void ScriptedPlayer::Treat(const Ref<Patient>& patient) {
+    if (patient->roomRequired == RoomType::Surgery && patient->bodyPartRequired == PatientBodyParts::Head) {
+        ApproachTheHead();
+        return OperateOnTheHead([&] { return !patient->isWaitingForCheckup(); });
+    }
     const std::pair<const char*, float> holds[] = {
         {"SprayDisinfectButton", 1}, {"stitchesButton", 1},    {"bandageButton", 0}, {"hammerButton", 0.8f},
         {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};

@@ -64,6 +64,10 @@ protected:
     void EnterSurgeryMode();
     /// Steps back and waits until the camera has returned.
     void LeaveSurgeryMode();
+    /// Walks up to the table and looks at the head on it, once there is one.
+    void ApproachTheHead();
+    /// Works on the head in view until the condition holds.
+    void OperateOnTheHead(const std::function<bool()>& done);
 
     // The heart transplant: ScriptedPlayerTransplant.cpp.
     /// Operates on the body on the table until that step has begun.

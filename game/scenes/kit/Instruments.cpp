@@ -44,7 +44,14 @@ MeshBuilder& Scalpel(MeshBuilder& mesh) {
 
 MeshBuilder& Saw(MeshBuilder& mesh) {
     return mesh.Capsule({-0.01f, 0, 0}, {-0.01f, 0.03f, 0.15f}, 0.024f, 0.02f, kAmber)
-        .Cylinder({-0.036f, 0.03f, 0.17f}, {-0.033f, 0.03f, 0.17f}, 0.055f, kSteel);
+        .Cylinder({-0.045f, 0.03f, 0.16f}, {0, 0.03f, 0.16f}, 0.012f, kSlate);
+}
+
+MeshBuilder& SawBlade(MeshBuilder& mesh) {
+    // Three squares, whose corners are the teeth.
+    for (const float turn : {0.f, 30.f, 60.f})
+        mesh.At({}, {0, 0, turn}).Box({}, {0.078f, 0.078f, 0.002f}, Rgb(0xDDE6EC));
+    return mesh.Box({}, {0.06f, 0.008f, 0.004f}, kRed);
 }
 
 MeshBuilder& Pill(MeshBuilder& mesh) {

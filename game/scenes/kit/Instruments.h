@@ -11,6 +11,8 @@ eng::MeshBuilder& Needle(eng::MeshBuilder& mesh);
 eng::MeshBuilder& ReflexHammer(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Scalpel(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Saw(eng::MeshBuilder& mesh);
+/// Has its axle along z.
+eng::MeshBuilder& SawBlade(eng::MeshBuilder& mesh);
 eng::MeshBuilder& Pill(eng::MeshBuilder& mesh);
 eng::MeshBuilder& PillBottle(eng::MeshBuilder& mesh);
 /// These two stand upright in the fist, along y.

@@ -87,6 +87,17 @@ void AddHammer(Hospital& hospital, Doctor& doctor, GameObject& hand) {
     OnHold(*hospital.ui.hammerButton, raise, [&doctor] { doctor.MoveHammer(false); });
 }
 
+void AddBoneSaw(Hospital& hospital, Doctor& doctor, GameObject& hand) {
+    const Vec3 axle{-0.036f, 0.03f, 0.16f};
+    MeshBuilder mesh;
+    GameObject& saw = *Hidden(Prop("BoneSaw", hand, instruments::Saw(mesh)));
+    doctor.boneSaw = &saw.AddComponent<BoneSaw>();
+    doctor.boneSaw->boneSaw = &Prop("Blade", saw, instruments::SawBlade(mesh), axle, {0, 90, 0}).transform();
+    doctor.boneSaw->tip = axle + kForward * 0.05f;
+    OnHold(
+        *hospital.ui.boneSawButton, [&doctor] { doctor.LoadBoneSaw(); }, [&doctor] { doctor.UnloadBoneSaw(); });
+}
+
 void AddFeverProps(Hospital& hospital) {
     GameObject& object = GameObject::Create("MoveObject");
     auto& props = object.AddComponent<MoveObject>();
@@ -143,7 +154,7 @@ void BuildDoctor(Hospital& hospital) {
     doctor.needle = Hidden(Prop("Needle", right, instruments::Needle(mesh)));
     AddHammer(hospital, doctor, right);
     doctor.knife = Hidden(Prop("Knife", right, instruments::Scalpel(mesh)));
-    doctor.boneSaw = &Hidden(Prop("BoneSaw", right, instruments::Saw(mesh)))->AddComponent<BoneSaw>();
+    AddBoneSaw(hospital, doctor, right);
     doctor.brainSurgery = hospital.site.GetComponentInChildren<BrainSurgery>();
     doctor.stitchingAudio = &object.AddComponent<AudioSource>();
     doctor.needleSound = LoadEffect("needle");

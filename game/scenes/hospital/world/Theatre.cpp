@@ -2,6 +2,7 @@
 #include "game/scenes/hospital/world/Rooms.h"
 #include "game/treatments/BrainSurgery.h"
 #include "game/treatments/CameraSetForSurgery.h"
+#include "game/treatments/ResetBrain.h"
 #include "game/treatments/TransplantSurgery.h"
 
 namespace game {
@@ -54,8 +55,9 @@ GameObject& TableVolume(const char* name, GameObject& table, Vec2 size) {
 }
 
 StartSurgery& AddSurgeryMode(HospitalRoom& room, GameObject& table) {
-    auto& mode = TableVolume("SurgeryMode", table, {3, 2.7f}).AddComponent<StartSurgery>();
-    mode.playerPos = room.pos->position();
+    auto& mode = TableVolume("SurgeryMode", table, {3, 3}).AddComponent<StartSurgery>();
+    // Far enough back to see the patient get up afterwards.
+    mode.playerPos = room.pos->position() + kForward * 0.4f;
     mode.playerRot = {0, 180, 0};
     // Up the body from above its lap, so that the chest fills the view with the face above it.
     Node("SurgeryView", &room.layingCheckupPos->gameObject(), {0, 0.98f, -0.02f},
@@ -70,7 +72,7 @@ void BuildTheatre(Hospital& hospital, const nlohmann::json& entry) {
     GameObject& table = AddTable(room);
     AddMonitorCart(room);
     AddCupboards(room, {4.2f, 0, -11.6f}, 0);
-    AddTrolley(room, {5.3f, 0, -9.9f});
+    AddTrolley(room, {4.1f, 0, -10.1f});
 
     GameObject& tableTop = room.layingCheckupPos->gameObject();
     room.brainBody = &BuildBrainBody(tableTop);
@@ -78,6 +80,7 @@ void BuildTheatre(Hospital& hospital, const nlohmann::json& entry) {
     StartSurgery& mode = AddSurgeryMode(room, table);
     mode.brainSurgery = room.brainBody;
     room.transplantBody->startSurgery = &mode;
+    TableVolume("ResetVolume", table, {3.6f, 3.4f}).AddComponent<ResetBrain>().brainSurgery = room.brainBody;
 }
 
 }  // namespace game
