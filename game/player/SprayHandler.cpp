@@ -7,14 +7,14 @@
 namespace game {
 namespace {
 
-constexpr int kTutorialTakeStep = 11;
+constexpr int kSprayTakenStep = 11;
 // The first leads straight to the second, so one smell passes both.
 constexpr int kTutorialSpraySteps[] = {12, 15};
 
 }  // namespace
 
 void SprayHandler::EquipSpray() {
-    Take(kTutorialTakeStep);
+    Take(kSprayTakenStep);
     Show(UIManager::instance->SprayButton);
 }
 

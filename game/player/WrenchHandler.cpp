@@ -10,13 +10,13 @@ namespace game {
 namespace {
 
 constexpr float kRepairSeconds = 3;
-constexpr int kTutorialTakeStep = 14;
+constexpr int kWrenchTakenStep = 14;
 constexpr int kTutorialRepairStep = 15;
 
 }  // namespace
 
 void WrenchHandler::EquipWrench() {
-    Take(kTutorialTakeStep);
+    Take(kWrenchTakenStep);
     Show(Wrench);
 }
 

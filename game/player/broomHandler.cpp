@@ -8,14 +8,14 @@ namespace game {
 namespace {
 
 constexpr float kFadePerFrame = 0.01f;
-constexpr int kTutorialTakeStep = 8;
+constexpr int kBroomTakenStep = 8;
 constexpr int kTutorialSweepStep = 9;
 constexpr int kTutorialPatches = 3;
 
 }  // namespace
 
 void broomHandler::EquipBroom() {
-    Take(kTutorialTakeStep);
+    Take(kBroomTakenStep);
     Show(UIManager::instance->BroomButton);
 }
 

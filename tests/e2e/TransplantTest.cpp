@@ -5,7 +5,7 @@
 #include "game/treatments/TransplantSurgery.h"
 #include "tests/support/Theatre.h"
 
-namespace game {
+namespace game::transplant {
 namespace {
 
 using enum TransplantSurgery::Step;
@@ -13,7 +13,9 @@ using enum TransplantSurgery::Step;
 struct Transplanting : Theatre {
     static TransplantSurgery& chest() { return *theatre().transplantBody; }
     static bool Shown(const auto& part) { return part->gameObject().activeInHierarchy(); }
-    static int StitchesShown() { return static_cast<int>(std::ranges::count_if(chest().stitches, &GameObject::activeSelf)); }
+    static int StitchesShown() {
+        return static_cast<int>(std::ranges::count_if(chest().stitches, &GameObject::activeSelf));
+    }
     static int RetractorsShown() {
         return Shown(chest().skinRetractor) + Shown(chest().muscleRetractor) + Shown(chest().skeletonRetractor);
     }
@@ -94,8 +96,9 @@ TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
 
 TEST_F(Transplanting, SteppingBackInTheMiddleOfAnyStepStartsOver) {
     const Ref<Patient> patient = Admit("HeartTransplant.Body.Nora");
-    const char* const buttons[] = {"knifeButton", "retractorButton", "knifeButton", "retractorButton", "boneSawButtonTransplant",
-                                   "retractorButton", "procedureButton", "procedureButton", "procedureButton", "StitchHeart"};
+    const char* const buttons[] = {
+        "knifeButton",     "retractorButton", "knifeButton",     "retractorButton", "boneSawButtonTransplant",
+        "retractorButton", "procedureButton", "procedureButton", "procedureButton", "StitchHeart"};
     for (int step = 0; step < kStepCount; ++step) {
         SCOPED_TRACE(step);
         TransplantUpTo(step);
@@ -166,4 +169,4 @@ TEST_F(Transplanting, NothingFollowsAPlayerWhoLooksAndWalksAway) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::transplant

@@ -208,7 +208,7 @@ struct Carrying : Upkeep {
     Carrying() { OpenQuiet(); }
 
     static Ref<GameObject> Box() {
-        GameObject& box = Node("Box", nullptr, {4, kFloorLevel + 0.2f, 5});
+        GameObject& box = Node("Box", nullptr, {2, kFloorLevel + 0.2f, 3});
         MakeInteractable(box, "Package", Shape::Box(Vec3(0.4f)), Collider::Mode::Solid);
         box.AddComponent<Rigidbody>();
         box.AddComponent<Package>().quantity = 3;

@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 
 constexpr float kWidth = 280;
-constexpr float kGap = 16;
+constexpr float kCardGap = 16;
 const Vec2 kButtonSize{232, 48};
 
 DropDownManager& AddJoystickChoice(GameObject& card, JoystickFp& joystick) {
@@ -35,8 +35,8 @@ void BuildControlsCard(Hospital& hospital, JoystickFp& joystick) {
     UIManager& ui = hospital.ui;
     GameObject& body = BodyOf(*ui.PausePanel);
     auto& bodyRect = *body.GetComponent<RectTransform>();
-    bodyRect.anchoredPosition.x -= (kWidth + kGap) / 2;
-    const Spot beside{kMidRight, {kWidth + kGap, 0}, {kWidth, bodyRect.sizeDelta.y}};
+    bodyRect.anchoredPosition.x -= (kWidth + kCardGap) / 2;
+    const Spot beside{kMidRight, {kWidth + kCardGap, 0}, {kWidth, bodyRect.sizeDelta.y}};
     GameObject& card = TitledCard("ControlsCard", body, beside, "Controls");
 
     auto& settings = card.AddComponent<Setting>();

@@ -18,7 +18,7 @@ Spot Line(GameObject& body, int line, const char* caption, float valueWidth = 23
     return {kTopRight, {-40, y}, {valueWidth, 40}};
 }
 
-Text* Figure(const char* name, GameObject& body, int line, const char* caption) {
+Text* Statistic(const char* name, GameObject& body, int line, const char* caption) {
     return &Label(name, body, Line(body, line, caption), "", 24, kWhite, Align::Right);
 }
 
@@ -73,17 +73,17 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
 void BuildReports(Hospital& hospital, GameObject& canvas) {
     UIManager& ui = hospital.ui;
     GameObject& day = BodyOf(*(ui.DayEndPanel = &Dialog("DayEndPanel", canvas, "End of the day", {520, 420})));
-    ui.DayText = Figure("DayText", day, 0, "Day");
-    ui.CustomersText = Figure("CustomersText", day, 1, "Patients");
-    ui.EarningsText = Figure("EarningsText", day, 2, "Earned");
-    ui.SpentText = Figure("SpentText", day, 3, "Spent");
-    ui.ProfitText = Figure("ProfitText", day, 4, "Profit");
+    ui.DayText = Statistic("DayText", day, 0, "Day");
+    ui.CustomersText = Statistic("CustomersText", day, 1, "Patients");
+    ui.EarningsText = Statistic("EarningsText", day, 2, "Earned");
+    ui.SpentText = Statistic("SpentText", day, 3, "Spent");
+    ui.ProfitText = Statistic("ProfitText", day, 4, "Profit");
     PushButton("CloseDayScreen", day, kMainButton, "Next day", kGreen, [&ui] { ui.CloseDayScreen(); });
 
     GameObject& level = BodyOf(*(ui.levelUpPanel = &Dialog("levelUpPanel", canvas, "", {520, 430})));
     ui.LevelText = level.GetComponentInChildren<Text>();
-    ui.LevelCustomersText = Figure("LevelCustomersText", level, 0, "Patients");
-    ui.LevelEarningsText = Figure("LevelEarningsText", level, 1, "Earned");
+    ui.LevelCustomersText = Statistic("LevelCustomersText", level, 0, "Patients");
+    ui.LevelEarningsText = Statistic("LevelEarningsText", level, 1, "Earned");
     GameObject& news = Card("News", level, {kTop, {0, -186}, {460, 146}}, Rgb(0x16293A));
     Label("Caption", news, {kTop, {0, -8}, {460, 28}}, "★ New for your hospital ★", 17, kMint);
     ui.LicencesText = &Label("LicencesText", news, {kBottom, {0, 8}, {440, 102}}, "", 19, kAmber);
