@@ -92,6 +92,16 @@ TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
     EXPECT_EQ(theatre().health(), 2);
     EXPECT_EQ(announced, 1);
     ExpectAnUntouchedChest();
+
+    Transplant(next);
+    EXPECT_TRUE(next->cured);
+    Until([&] { return !next; });
+    EXPECT_EQ(theatre().health(), 1);
+    EXPECT_EQ(announced, 2);
+    const Ref<Patient> cut = Queue("Cut.LeftHand.Otto");
+    WorkTheRegister();
+    Treat(cut);
+    EXPECT_TRUE(cut->cured);
 }
 
 TEST_F(Transplanting, SteppingBackInTheMiddleOfAnyStepStartsOver) {

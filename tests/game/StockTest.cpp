@@ -57,7 +57,11 @@ TEST_F(Stock, APackGoesFromTheTabletToTheRackAndIsBackAfterARestart) {
     Tap("DropButton");
     PickUpBox(*box);
     EXPECT_EQ(StockRack(Rack(0)), 7);
+    const int xp = LevelUpManager::Xp();
     BinBox(box);
+    EXPECT_EQ(LevelUpManager::Xp(), xp + 10) << "an emptied box is binned like a bag, also from a clean meter";
+    EXPECT_EQ(ui().GarbageFill->fillAmount(), 0);
+    EXPECT_EQ(Prefs::GetInt("GarbagePicked_currentProgress"), 1);
     EXPECT_EQ(UnitsOn(Rack(0)), 12);
     EXPECT_EQ(TimesPlayed("placeItem"), 12);
 

@@ -225,6 +225,11 @@ TEST_F(Carrying, HandsThatCarryABoxStayBusy) {
     second->transform().SetPosition({6, kFloorLevel + 0.2f, 5});
     mess().PlaceRandom();
     PickUp(*box);
+    OpenTablet(TabletHandler::kMachines);
+    CloseTablet();
+    EXPECT_TRUE(hands().HoldingSomthing) << "the tablet puts the tools away, not the box";
+    StepUpTo(*second);
+    EXPECT_FALSE(Visible("PickupButton"));
     for (const ToolsType tool : {ToolsType::Broom, ToolsType::Hands}) {
         ToolHandler::Instance->SelectTool(tool);
         EXPECT_TRUE(hands().HoldingSomthing);
