@@ -106,7 +106,7 @@ public:
     void SetFrameRate(float i);
     void SetShadows(float i);
     void SetCamSensitivity(float i);
-    void ChangeRadio() { music = (music + 1) % 4; }
+    void ChangeRadio();
     void setMusicUI() {}
 
     static inline Stored<int> GymLogo{"Logo"};
@@ -175,6 +175,8 @@ public:
     int FloorIndex = 0;
     int RoofIndex = 0;
     Ref<Slider> FrameRateSlider, ShadowsSlider, CamSensSlider;
+    /// What the frame-rate slider and the radio button are set to.
+    Ref<Text> frameRateText, musicText;
 
     Ref<GameObject> ChristmasButton, ChristmasButtonShine, ChristmasPanel, DailyRewardPanel, AchievementsPanel;
 

@@ -24,6 +24,10 @@ int Neighbour(int index, bool left, const std::vector<T>& choices) {
     return (index + (left ? count - 1 : 1)) % count;
 }
 
+std::string Station(int option) {
+    return fmt::format("Station {}", option + 1);
+}
+
 }  // namespace
 
 void UIManager::TakeOverScreen(GameObject& panel, GameObject& cam, bool status) {
@@ -114,20 +118,28 @@ void UIManager::UpdateLanguageToggle(int i) {
 
 void UIManager::SetUpSetting() {
     SetFrameRate(static_cast<float>(Prefs::GetInt("FrameRate", 2, {0, 2})));
+    musicText->text = Station(music);
     SetShadows(static_cast<float>(Prefs::GetInt("Shadows", 0, {0, 1})));
     SetCamSensitivity(Prefs::GetFloat("CamSensitivity", 15, {CamSensSlider->minValue, CamSensSlider->maxValue}));
     versionText->text = fmt::format("v{}", Application::version);
 }
 
 void UIManager::SetFrameRate(float i) {
+    constexpr const char* kRates[] = {"Low", "Medium", "High"};
     Prefs::SetInt("FrameRate", static_cast<int>(i));
     FrameRateSlider->SetValueWithoutNotify(i);
+    frameRateText->text = kRates[std::clamp(static_cast<int>(i), 0, 2)];
 }
 
 void UIManager::SetShadows(float i) {
     Prefs::SetInt("Shadows", static_cast<int>(i));
     ShadowsSlider->SetValueWithoutNotify(i);
     GymManager::instance->MainLight->shadows = i != 0 ? LightShadows::Hard : LightShadows::None;
+}
+
+void UIManager::ChangeRadio() {
+    music = (music + 1) % 4;
+    musicText->text = Station(music);
 }
 
 void UIManager::SetCamSensitivity(float i) {

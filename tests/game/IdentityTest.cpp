@@ -2,6 +2,8 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/platform/Localization.h"
+#include "game/player/CameraLook.h"
+#include "game/player/PlayerManager.h"
 #include "game/store/TabletHandler.h"
 #include "game/ui/Language.h"
 #include "tests/support/HospitalTest.h"
@@ -108,6 +110,38 @@ TEST_F(Identity, TheLanguageChangesAtOnceAndIsKept) {
     Prefs::SetString("Language", "Klingon");
     Restart();
     EXPECT_EQ(Localization::language(), "English");
+}
+
+TEST_F(Identity, TheSettingsChosenOnThePausePanelAreKept) {
+    OpenQuiet();
+    const auto pause = [&] {
+        Tap("pauseButton");
+        Wait(0.4f);
+    };
+    const auto slide = [&](const char* slider, float along) {
+        const float half = The<RectTransform>(slider).sizeDelta.x / 2;
+        Press(CenterOf(slider) + Vec2(half * along, 0));
+        Release();
+    };
+    pause();
+    slide("FrameRateSlider", -1);
+    slide("ShadowsSlider", 1);
+    slide("CamSensSlider", -0.5f);
+    for (int press = 0; press < 6; ++press) Tap("RadioButton");
+    const float sensitivity = Prefs::GetFloat("CamSensitivity");
+    EXPECT_NE(sensitivity, 15);
+    Tap("Resume");
+
+    Restart();
+    pause();
+    EXPECT_EQ(ui().FrameRateSlider->value(), 0);
+    EXPECT_EQ(ui().frameRateText->text, "Low");
+    EXPECT_EQ(ui().ShadowsSlider->value(), 1);
+    EXPECT_EQ(gym().MainLight->shadows, LightShadows::Hard);
+    EXPECT_EQ(ui().CamSensSlider->value(), sensitivity);
+    EXPECT_EQ(PlayerManager::instance->cameraLook->Sensitivity_X(), sensitivity);
+    EXPECT_EQ(ui().musicText->text, "Station 3");
+    EXPECT_EQ(Prefs::GetInt("musicOption"), 2);
 }
 
 TEST(Localisation, EveryTermIsThereInEveryLanguage) {

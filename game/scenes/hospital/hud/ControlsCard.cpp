@@ -47,8 +47,11 @@ void BuildControlsCard(Hospital& hospital, JoystickFp& joystick) {
 
     const DropDownManager& joystickChoice = AddJoystickChoice(card, joystick);
     settings.Default_Values.emplace_back().AddPersistent([&joystickChoice] { joystickChoice.HandleInput(0); });
-    const std::pair<Slider*, float> defaults[] = {
-        {hospital.sfx.MusicSlider, 0.4f}, {hospital.sfx.SoundSlider, 1}, {ui.CamSensSlider, 15}, {ui.ShadowsSlider, 0}};
+    const std::pair<Slider*, float> defaults[] = {{hospital.sfx.MusicSlider, 0.4f},
+                                                  {hospital.sfx.SoundSlider, 1},
+                                                  {ui.CamSensSlider, 15},
+                                                  {ui.ShadowsSlider, 0},
+                                                  {ui.FrameRateSlider, 2}};
     for (const auto& entry : defaults)
         settings.Default_Values.emplace_back().AddPersistent([entry] { entry.first->SetValue(entry.second); });
 }

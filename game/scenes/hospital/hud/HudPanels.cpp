@@ -44,7 +44,7 @@ void BuildPurchasePanel(UIManager& ui, GameObject& canvas) {
 void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     UIManager& ui = hospital.ui;
     SfxManager& sfx = hospital.sfx;
-    GameObject& body = BodyOf(*(ui.PausePanel = &Dialog("PausePanel", canvas, "Paused", {560, 400})));
+    GameObject& body = BodyOf(*(ui.PausePanel = &Dialog("PausePanel", canvas, "Paused", {560, 500})));
     sfx.MusicSlider =
         &SliderBar("MusicSlider", body, Line(body, 0, "Music"), 1, [&sfx](float v) { sfx.SetMusicVolume(v); });
     sfx.SoundSlider =
@@ -60,11 +60,15 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     ui.CamSensSlider->onValueChanged.AddPersistent([&readout](float v) { readout.Set_Value(v); });
     ui.ShadowsSlider =
         &SliderBar("ShadowsSlider", body, Line(body, 3, "Shadows", 60), 1, [&ui](float v) { ui.SetShadows(v); });
-    // The frame-rate option is stored but changes nothing, so the player is not shown it.
-    ui.FrameRateSlider = &SliderBar("FrameRateSlider", body, {kBottomLeft, {36, 100}, {120, 40}}, 2,
+    // These two are kept and shown, and change nothing else.
+    ui.FrameRateSlider = &SliderBar("FrameRateSlider", body, Line(body, 4, "Frame rate", 120), 2,
                                     [&ui](float v) { ui.SetFrameRate(v); });
-    Hide(ui.FrameRateSlider);
+    ui.frameRateText = &Label("FrameRateValue", ui.FrameRateSlider->gameObject(), {kMidLeft, {-112, 0}, {100, 40}}, "",
+                              18, kWhite, Align::Right);
     ui.ShadowsSlider->wholeNumbers = ui.FrameRateSlider->wholeNumbers = true;
+    Button& radio =
+        PushButton("RadioButton", body, Line(body, 5, "Radio", 160), "", kSlate, [&ui] { ui.ChangeRadio(); });
+    ui.musicText = radio.gameObject().GetComponentInChildren<Text>();
     ui.versionText = &Label("versionText", body, {kBottomRight, {-16, 10}, {100, 20}}, "", 13, kSteel, Align::Right);
     PushButton("MainMenuButton", body, {kBottom, {-124, 34}, {232, 58}}, "Main menu", kBlue, UIManager::MainMenu);
     PushButton("Resume", body, {kBottom, {124, 34}, {232, 58}}, "Resume", kGreen, [&ui] { ui.ResumeGame(); });
