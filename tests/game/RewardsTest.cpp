@@ -5,6 +5,7 @@
 
 #include "engine/platform/DateTime.h"
 #include "game/core/LevelUpManager.h"
+#include "game/player/GarbageHandler.h"
 #include "game/store/AchievementsUI.h"
 #include "game/store/DailyTasksUIManager.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -122,6 +123,38 @@ TEST_F(Missions, OfOneKindFillInTurnAndPayOnceEvenAcrossARestart) {
     EXPECT_TRUE(MissionRow(0).progressIcon->gameObject().activeSelf());
     EXPECT_EQ(GymManager::Cash(), before + 50);
     EXPECT_EQ(LevelUpManager::Xp(), 20);
+}
+
+TEST_F(Rewards, EachOfThePlayersChoresCountsForItsMissionAndItsAchievement) {
+    using enum TaskType;
+    StoreMissions({{CleanDirt, 5}, {RemoveSmell, 5}, {PickGarbage, 5}, {RepairMachine, 5}, {AttendCustomer, 5}});
+    Prefs::SetInt("DirtCleaned_currentProgress", 49);
+    OpenQuiet();
+    GarbageHandler& mess = *GarbageHandler::Instance;
+
+    const float cash = GymManager::Cash();
+    mess.PlaceRandomDirt();
+    CleanUp(mess.dirts.back());
+    EXPECT_EQ(GymManager::Cash(), cash + 250) << "the fiftieth patch";
+    EXPECT_EQ(LevelUpManager::Xp(), 10 + 50);
+    EXPECT_EQ(AchievementRow(0).Name->text, "Grime Fighter");
+    EXPECT_EQ(AchievementRow(0).Progress->text, "0/100");
+    EXPECT_EQ(MedalsOn(AchievementRow(0)), 1);
+
+    mess.PlaceSmell();
+    CleanUp(mess.smells.back());
+    mess.PlaceRandom();
+    CleanUp(mess.garbages.back());
+    Room(RoomType::Clinic).SetHealth(0);
+    Repair(Room(RoomType::Clinic));
+    Queue("Fever.Head.Otto");
+    WorkTheRegister();
+
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(MissionRow(i).progressText->text, "1/5") << i;
+    for (const AchievementType type : {AchievementType::SmellRemoved, AchievementType::GarbagePicked,
+                                       AchievementType::MachinesRepaired, AchievementType::CustomerAttended})
+        EXPECT_EQ(Prefs::GetInt(ToString(type) + "_currentProgress"), 1) << ToString(type);
+    EXPECT_THAT(Prefs::GetString("dailyTasks"), testing::HasSubstr(R"("Progress":1,"Goal":5}]})"));
 }
 
 using Achievements = Rewards;
