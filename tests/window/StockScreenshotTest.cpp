@@ -70,6 +70,7 @@ TEST_F(StockScreenshots, MissionsAndAchievements) {
     ClaimMissions();
     finish(missions.dailyTasks[1]);
     missions.AddProgress(missions.dailyTasks[2].TaskType);
+    Shoot("missions-dot");
     OpenTablet(TabletHandler::kMissions);
     Shoot("missions");
     ui().openAchievements(true);
