@@ -34,10 +34,12 @@ TEST_F(Identity, NamingHoldsThePlayerStillAndHandsBackToTheTablet) {
     OpenQuiet();
     Choose("OpenNaming");
     const Vec3 stood = player().position();
-    SetKey(Key::W, true);
-    Type("Wards");
-    Wait(1);
-    SetKey(Key::W, false);
+    for (const auto& [key, text] : {std::pair{Key::W, "Wa"}, {Key::S, "rds"}}) {
+        SetKey(key, true);
+        Type(text);
+        Wait(1);
+        SetKey(key, false);
+    }
     for (const char* widget : {"pauseButton", "JoystickBase", "HospitalTab"}) EXPECT_FALSE(Visible(widget)) << widget;
     Tap("Logo 5");
     Tap("NamingDone");
