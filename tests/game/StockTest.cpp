@@ -165,6 +165,25 @@ TEST_F(Stock, TheCounterAddsUpTheRacksAndReordersWhatHasRunOut) {
     EXPECT_EQ(Camera::Current(), ui().FpsCam);
 }
 
+TEST_F(Stock, TheNextLicenceBringsARackThatTakesStockAtOnceAndTheirButtons) {
+    Prefs::SetInt("level", 10);
+    OpenQuiet();
+    OpenShopCounter();
+    EXPECT_THAT(CounterStock(), ElementsAre(Pair(StoreItem::Water, "0"), Pair(StoreItem::PreWorkout, "0")));
+    Tap("LeaveShopCounter");
+
+    ASSERT_TRUE(BuyLicence(LicensesPrefs::ProductsLvl2License));
+    EXPECT_TRUE(shop().Rack2->activeSelf());
+    const Ref<Package> box = OrderPack(StoreItem::ProteinBar);
+    PickUpBox(*box);
+    EXPECT_EQ(StockRack(Rack(1), 3), 3);
+    Tap("DropButton");
+    OpenShopCounter();
+    EXPECT_THAT(CounterStock(), ElementsAre(Pair(StoreItem::Water, "0"), Pair(StoreItem::PreWorkout, "0"),
+                                            Pair(StoreItem::ProteinBar, "3"), Pair(StoreItem::PowderGreen, "0")));
+    EXPECT_EQ(Prefs::GetInt("rack_purchased_1"), 0) << "no purchase of its own";
+}
+
 struct Billboards : Stock {
     static MarketingManager& marketing() { return *MarketingManager::instance; }
     /// Empty while nothing is advertised there.
