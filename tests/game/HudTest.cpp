@@ -118,6 +118,9 @@ TEST_F(Hud, ResettingThePlayerFreesTheViewFromAStuckFinger) {
     const Vec3 east = ui().FpsCam->transform().position() + kRight * 10.f;
     LookAt(east);
     EXPECT_THAT(player().forward(), IsNear(kRight, 0.05));
+    const Vec3 before = player().position();
+    WalkTo(before + kRight * 2.f);
+    EXPECT_GT(glm::distance(player().position(), before), 1.5f);
 }
 
 TEST_F(Hud, AGenericOfferRunsOnlyItsOwnActionEvenAfterADearMachine) {

@@ -95,16 +95,42 @@ void HospitalTest::LookAt(Vec3 point) {
 }
 
 void HospitalTest::WalkTo(Vec3 goal) {
+    // Something in the way (a patient, a bench's end) is walked round, as a player would: back off and try again.
+    for (int attempt = 0; !TryWalkTo(goal); ++attempt) {
+        if (attempt == 4) {
+            const Vec3 at = player().position();
+            const std::optional<RaycastHit> ahead = Physics::Raycast({at + kUp * 0.5f, player().forward()}, 1);
+            throw std::runtime_error(fmt::format("stuck on the way to {}, {} at {}, {}, facing {}", goal.x, goal.z,
+                                                 at.x, at.z, ahead ? ahead->collider->gameObject().name : "nothing"));
+        }
+        Press("JoystickBase", kWalkFinger);
+        DragBy(Vec2(attempt % 2 ? 70 : -70, -70), kWalkFinger);
+        Wait(0.8f);
+        Release(kWalkFinger);
+    }
+    Wait(0.3f);
+}
+
+bool HospitalTest::TryWalkTo(Vec3 goal) {
     constexpr float kReach = 100;
+    constexpr int kPatience = 180;
     for (const Vec3& corner : NavMesh::FindPath(player().position(), goal)) {
         if (glm::distance(Level(corner), Level(player().position())) > 1) LookAt(corner + kUp * 1.6f);
         DismissReport();
         Press("JoystickBase", kWalkFinger);
         Vec2 stick{0};
-        for (int frame = 0;; ++frame) {
+        float closest = std::numeric_limits<float>::max();
+        for (int sinceCloser = 0;; ++sinceCloser) {
             const Vec2 ahead = Level(glm::inverse(player().rotation()) * (corner - player().position()));
             if (glm::length(ahead) < 0.2f) break;
-            if (frame > 900) throw std::runtime_error(fmt::format("stuck on the way to {}, {}", corner.x, corner.z));
+            if (glm::length(ahead) < closest - 0.05f) {
+                closest = glm::length(ahead);
+                sinceCloser = 0;
+            }
+            if (sinceCloser > kPatience) {
+                Release(kWalkFinger);
+                return false;
+            }
             const Vec2 wanted = glm::normalize(ahead) * kReach;
             DragBy(wanted - std::exchange(stick, wanted), kWalkFinger);
             if (!ui().levelUpPanel->activeSelf()) continue;
@@ -115,7 +141,7 @@ void HospitalTest::WalkTo(Vec3 goal) {
         }
         Release(kWalkFinger);
     }
-    Wait(0.3f);
+    return true;
 }
 
 void HospitalTest::OpenRegister() {

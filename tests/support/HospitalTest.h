@@ -62,6 +62,9 @@ protected:
     void DismissReport();
 
 private:
+    /// False when the player stopped getting closer.
+    bool TryWalkTo(Vec3 goal);
+
     std::vector<std::string> played_;
 };
 

@@ -4,7 +4,7 @@ namespace game {
 
 Ref<Patient> ScriptedPlayer::NextToTreat() {
     return FirstOf(gym().CustomersSpawned, [](const Patient* p) {
-        return p->isWaitingForCheckup() || p->customerLocation == CustomerLocation::Room;
+        return !p->cured && (p->isWaitingForCheckup() || p->customerLocation == CustomerLocation::Room);
     });
 }
 
