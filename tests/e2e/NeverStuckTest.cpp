@@ -1,0 +1,237 @@
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include <fmt/ranges.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "game/player/GarbageHandler.h"
+#include "game/player/PlayerManager.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace game {
+namespace {
+
+/// The seeds that CI plays; set NEVER_STUCK_SEEDS=first-last to play more.
+std::vector<uint32_t> Seeds() {
+    uint32_t first = 1, last = 4;
+    if (const char* range = std::getenv("NEVER_STUCK_SEEDS")) std::sscanf(range, "%u-%u", &first, &last);
+    std::vector<uint32_t> seeds;
+    for (uint32_t seed = first; seed <= last; ++seed) seeds.push_back(seed);
+    return seeds;
+}
+
+/// Buttons that would end the program, not the play.
+bool Quits(const GameObject& object) {
+    return object.name == "ExitBtn";
+}
+
+/// A player who presses whatever is offered, in a hospital that owns everything, and then one who knows the game.
+struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
+    NeverStuck() : chance(GetParam()) {
+        engine.reset();
+        engine.emplace(clock, EngineOptions{.seed = GetParam()});
+        Prefs::SetInt("MartTutorial", 1);
+        Prefs::SetInt("ShopTut", 1);
+        Prefs::SetFloat("GymCash", 5000);
+        Open();
+        for (const HospitalRoom* room : gym().Machines) Prefs::SetInt(room->purchasedPref, 1);
+        for (int licence = 1; licence <= static_cast<int>(LicensesPrefs::ExpansionLicense); ++licence)
+            Prefs::SetInt(ToString(static_cast<LicensesPrefs>(licence)), 1);
+        for (const char* worker : {"Cleaner_Hired", "Mechanic_Hired"}) Prefs::SetInt(worker, 1);
+        engine->LoadScene("Brevanor");
+        Step();
+    }
+
+    int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(chance); }
+    float Between(float low, float high) { return std::uniform_real_distribution(low, high)(chance); }
+
+    /// The buttons a player could press now.
+    static std::vector<std::string> Offered() {
+        std::vector<std::string> names;
+        for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
+            const GameObject& object = item.graphic->gameObject();
+            const Button* button = object.GetComponent<Button>();
+            if (item.alpha > 0 && button && button->interactable && !Quits(object)) names.push_back(object.name);
+        }
+        return names;
+    }
+
+    bool InHospital() const { return SceneManager::activeScene() == "Brevanor" && GymManager::instance; }
+
+    /// Whether a finger on that widget would press it, and not a panel over it.
+    static bool Reachable(std::string_view name) {
+        if (!GameObject::Find(name) || !Visible(name)) return false;
+        const GameObject* widget = EventSystem::WidgetAt(CenterOf(name));
+        for (const Transform* at = widget ? &widget->transform() : nullptr; at; at = at->parent())
+            if (&at->gameObject() == &Named(name)) return true;
+        return false;
+    }
+    static bool CanWalk() { return Reachable("JoystickBase"); }
+
+    void PlayAtRandom(float seconds) {
+        const double end = Time::realtimeSinceStartup() + seconds;
+        while (Time::realtimeSinceStartup() < end) {
+            const std::vector<std::string> offered = Offered();
+            switch (Roll(8)) {
+                case 0:
+                case 1:
+                    if (!offered.empty()) {
+                        const std::string& name = offered[Roll(static_cast<int>(offered.size()))];
+                        const float seconds = Between(0, 1.5f);
+                        Log(fmt::format("hold {} {:.1f} s", name, seconds));
+                        Hold(name, seconds);
+                    }
+                    break;
+                case 2:
+                    if (InHospital() && Visible("JoystickBase")) {
+                        Log("walk");
+                        Press("JoystickBase", 8);
+                        DragBy({Between(-100, 100), Between(-100, 100)}, 8);
+                        Wait(Between(0.2f, 2));
+                        Release(8);
+                    }
+                    break;
+                case 3:
+                    Press(Vec2(Application::screenSize()) / 2.f, 7);
+                    DragBy({Between(-400, 400), Between(-200, 200)}, 7);
+                    Release(7, Roll(4) ? TouchPhase::Ended : TouchPhase::Canceled);
+                    break;
+                case 4:
+                    GoSomewhere();
+                    break;
+                case 5: {
+                    const Key keys[] = {Key::W, Key::A, Key::S, Key::D, Key::C, Key::Space, Key::Shift};
+                    const Key key = keys[Roll(std::size(keys))];
+                    SetKey(key, true);
+                    Wait(Between(0, 1));
+                    SetKey(key, false);
+                    break;
+                }
+                default:
+                    Wait(Between(0, 3));
+            }
+        }
+    }
+
+    /// Walks up to something that offers an action: a patient, the counter, a machine, mess.
+    void GoSomewhere() {
+        if (!InHospital() || !Visible("JoystickBase")) return;
+        std::vector<Vec3> places{counter().transform().position()};
+        for (const Patient* patient : gym().CustomersSpawned) places.push_back(patient->transform().position());
+        for (const HospitalRoom* room : gym().PurchasedMachines) places.push_back(room->transform().position());
+        for (const Ref<GameObject>& piece : GarbageHandler::Instance->Pieces())
+            places.push_back(piece->transform().position());
+        const Vec3 place = places[Roll(static_cast<int>(places.size()))];
+        try {
+            WalkTo(place - glm::normalize(place - player().position()) * 1.2f);
+        } catch (const std::runtime_error&) {
+            // A random player gives up where a wall or a patient is in the way.
+        }
+        LookAt(place + kUp * Between(0.3f, 1.5f));
+    }
+
+    /// What a player who knows the game presses to get back to walking about.
+    void BackToThePlayView() {
+        static const char* const kWayOut[] = {
+            "CloseLevelUpScreen", "CloseDayScreen", "ClosePurchasePanel", "CloseAchievements", "CloseRateUs",
+            "CloseSprintAdPanel", "CustomDoneBtn",  "CloseTablet",        "LeaveCounter",      "LeaveShopCounter",
+            "exitButton",         "Resume",         "PaintDone",          "ChristmasOff",      "NamingDone",
+            "LanguageDone",       "PlayBtn"};
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            for (const int finger : {0, 7, 8}) Release(finger, TouchPhase::Canceled);
+            if (InHospital() && CanWalk() && Visible("pauseButton") && Time::timeScale() > 0) return;
+            // A joystick that only shows under the finger is put back where it can be seen.
+            if (InHospital() && Reachable("pauseButton") && !Visible("JoystickBase")) {
+                for (const char* button : {"pauseButton", "DefaultSettings", "Resume"}) {
+                    Wait(0.5f);
+                    if (Reachable(button)) Tap(button);
+                }
+                continue;
+            }
+            for (const char* name : kWayOut)
+                if (Reachable(name)) {
+                    Tap(name);
+                    break;
+                }
+            Wait(0.5f);
+        }
+        FAIL() << "no way back to the play view; offered: " << fmt::format("{}", fmt::join(Offered(), ", "));
+    }
+
+    void EmptyHands() {
+        PlayerManager& hands = *PlayerManager::instance;
+        if (hands.package && Visible("ThrowButton")) Tap("ThrowButton");
+        if (hands.EquipedTool != ToolsType::Hands) LookAt(player().position() + kUp * 30.f);
+        Until([&] { return !hands.HoldingSomthing; });
+    }
+
+    /// Cures, registers and cleans until the day is over and everyone has gone.
+    void FinishTheDay() {
+        while (!gym().GymTimeEnded || !gym().CustomersSpawned.empty()) {
+            Step();
+            ASSERT_LT(Time::realtimeSinceStartup(), deadline)
+                << "the day does not end at " << TimeManager::TimeOfDay() << " h, time scale " << Time::timeScale();
+            if (const Ref<Patient> patient = NextToTreat()) {
+                Treat(patient);
+            } else if (!counter().CustomerQueue.empty()) {
+                WorkTheRegister();
+            } else {
+                Until(
+                    [] { return NextToTreat() || !counter().CustomerQueue.empty() || gym().CustomersSpawned.empty(); });
+                if (gym().CustomersSpawned.empty() && !gym().GymTimeEnded) Wait(5);
+            }
+        }
+        CleanUpEverything();
+    }
+
+    /// What a failure needs to be played again: the seed is in the test's name.
+    void TearDown() override {
+        if (!HasFailure()) return;
+        fmt::print("the last random actions, at real seconds:\n  {}\n", fmt::join(actions, "\n  "));
+        if (InHospital())
+            fmt::print("at {:.1f} h with {} patients; offered: {}\n", TimeManager::TimeOfDay(),
+                       gym().CustomersSpawned.size(), fmt::join(Offered(), ", "));
+    }
+
+    void Log(std::string action) {
+        if (actions.size() == 40) actions.pop_front();
+        const Vec3 at = InHospital() ? player().position() : Vec3(0);
+        actions.push_back(fmt::format("{:.1f} {} (from {:.1f}, {:.1f})", Time::realtimeSinceStartup(),
+                                      std::move(action), at.x, at.z));
+    }
+
+    std::mt19937 chance;
+    std::deque<std::string> actions;
+    double deadline = 0;
+};
+
+TEST_P(NeverStuck, AfterRandomPlayTheCompetentPlayerCanFinishTheDay) {
+    PlayAtRandom(90);
+    BackToThePlayView();
+    EmptyHands();
+    deadline = Time::realtimeSinceStartup() + 600;
+    FinishTheDay();
+    EmptyHands();
+    EXPECT_EQ(GarbageHandler::Instance->Pieces().size(), 0);
+    for (const HospitalRoom* room : gym().Machines) EXPECT_FALSE(room->isOccupied) << ToString(room->type);
+    EXPECT_FALSE(PlayerManager::instance->HoldingSomthing);
+
+    const int day = Prefs::GetInt("Day", 1);
+    Until([] { return Visible("EndDayBtn"); });
+    Tap("EndDayBtn");
+    Until([] { return Visible("CloseDayScreen"); });
+    Tap("CloseDayScreen");
+    const float hour = TimeManager::TimeOfDay();
+    Wait(5);
+    EXPECT_EQ(Prefs::GetInt("Day"), day + 1);
+    EXPECT_GT(TimeManager::TimeOfDay(), hour) << "the clock stands still";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NeverStuck, testing::ValuesIn(Seeds()));
+
+}  // namespace
+}  // namespace game
