@@ -21,7 +21,7 @@ Engine::Engine(Clock& clock, EngineOptions options)
       prefs_(FileIn(options.dataDir, "prefs.sqlite")),
       services_(FileIn(options.dataDir, "services.jsonl")),
       audio_(std::move(options.audio)) {
-    scenes_.sceneLoaded.Add([this] { navMesh_.Bake(physics_.StaticTriangles()); });
+    scenes_.sceneLoaded.Add([this] { BakeNavMesh(); });
     application_.paused.Add([] { Prefs::Flush(); });
 }
 
@@ -42,6 +42,11 @@ void Engine::Shutdown() {
         throw;
     }
     world_.Clear(true);
+}
+
+void Engine::BakeNavMesh() {
+    bakedRevision_ = physics_.staticRevision();
+    navMesh_.Bake(physics_.StaticTriangles());
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -69,6 +74,8 @@ void Engine::Step() {
     world_.RunLateUpdate();
     if (render) render();
     world_.FlushDestroyed();
+    // Walls and furniture that came or went this frame are walked round from the next.
+    if (physics_.staticRevision() != bakedRevision_) BakeNavMesh();
     scenes_.ApplyPendingLoad();
     prefs_.FlushIfDue(Time::realtimeSinceStartup());
 }

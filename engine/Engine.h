@@ -50,6 +50,9 @@ public:
     std::function<void()> render;
 
 private:
+    /// From the static solids as they are now.
+    void BakeNavMesh();
+
     Clock& clock_;
     Application application_;
     Time time_;
@@ -69,6 +72,7 @@ private:
     Scheduler scheduler_;
     SceneManager scenes_;
     World world_;
+    uint64_t bakedRevision_ = 0;
 };
 
 }  // namespace eng

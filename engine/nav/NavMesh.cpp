@@ -68,6 +68,7 @@ auto BakePolygons(const std::vector<Vec3>& triangles) {
 NavMesh::NavMesh() : mesh_(nullptr, dtFreeNavMesh), query_(nullptr, dtFreeNavMeshQuery) {}
 
 void NavMesh::Bake(const std::vector<Vec3>& triangles) {
+    ++revision_;
     query_.reset();
     mesh_.reset();
     if (triangles.empty()) return;
@@ -113,7 +114,7 @@ std::optional<Vec3> NavMesh::Sample(Vec3 point) {
     return Get().Snap(point) ? std::optional(point) : std::nullopt;
 }
 
-std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) {
+NavMesh::Path NavMesh::FindRoute(Vec3 from, Vec3 to) {
     const NavMesh& self = Get();
     const dtPolyRef first = self.Snap(from);
     const dtPolyRef last = self.Snap(to);
@@ -122,12 +123,13 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) {
     const dtQueryFilter filter;
     dtPolyRef polygons[kMaxPath];
     int count = 0;
-    self.query_->findPath(first, last, &from.x, &to.x, &filter, polygons, &count, kMaxPath);
+    const dtStatus status = self.query_->findPath(first, last, &from.x, &to.x, &filter, polygons, &count, kMaxPath);
     if (count == 0) return {};
-    std::vector<Vec3> corners(kMaxPath);
-    self.query_->findStraightPath(&from.x, &to.x, polygons, count, &corners[0].x, nullptr, nullptr, &count, kMaxPath);
-    corners.resize(count);
-    return corners;
+    Path path{std::vector<Vec3>(kMaxPath), polygons[count - 1] == last && !dtStatusDetail(status, DT_PARTIAL_RESULT)};
+    self.query_->findStraightPath(&from.x, &to.x, polygons, count, &path.corners[0].x, nullptr, nullptr, &count,
+                                  kMaxPath);
+    path.corners.resize(count);
+    return path;
 }
 
 }  // namespace eng

@@ -33,9 +33,13 @@ void NavMeshAgent::StepAll() {
 void NavMeshAgent::Step(float dt) {
     if (!destination_ || requestedInFrame_ == Time::frameCount()) return;
     const bool warped = !isStopped && transform().position() != lastPosition_;
-    if (std::exchange(pathPending_, false) || warped) {
+    const bool rebaked = meshRevision_ != NavMesh::revision();
+    if (std::exchange(pathPending_, false) || warped || rebaked) {
         lastPosition_ = transform().position();
-        path_ = NavMesh::FindPath(lastPosition_, *destination_);
+        meshRevision_ = NavMesh::revision();
+        NavMesh::Path found = NavMesh::FindRoute(lastPosition_, *destination_);
+        path_ = std::move(found.corners);
+        complete_ = found.complete;
     }
     if (isStopped || dt <= 0 || path_.size() < 2 || remainingDistance() <= stoppingDistance) return;
 

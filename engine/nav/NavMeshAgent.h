@@ -16,6 +16,10 @@ public:
     bool pathPending() const { return pathPending_; }
     /// The length of the way still to go; infinite while the path is pending or when there is no way at all.
     float remainingDistance() const;
+    /// Whether the way found leads all the way to the destination. False while it is pending or when there is none.
+    bool pathComplete() const { return !pathPending_ && complete_; }
+    /// Whether there is a way at all, if only part of the way there.
+    bool hasPath() const { return !pathPending_ && !path_.empty(); }
 
     static void StepAll();
     /// Disabling drops the destination.
@@ -32,7 +36,9 @@ private:
 
     std::optional<Vec3> destination_;
     std::vector<Vec3> path_;  // where it is, then the corners ahead
+    bool complete_ = false;
     bool pathPending_ = false;
+    uint64_t meshRevision_ = 0;
     uint64_t requestedInFrame_ = 0;
     Vec3 lastPosition_{0};
 };

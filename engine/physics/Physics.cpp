@@ -191,6 +191,7 @@ struct Physics::Impl {
     std::map<uint64_t, Body*> movers;
     Overlaps overlaps;
     uint64_t lastSerial = 0;
+    uint64_t staticRevision = 0;
 };
 
 Physics::Physics() : impl_(std::make_unique<Impl>()) {
@@ -199,7 +200,16 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {
 
 Physics::~Physics() = default;
 
+namespace {
+
+bool IsStaticSolid(const Collider& collider) {
+    return collider.gameObject().isStatic && !collider.isTrigger();
+}
+
+}  // namespace
+
 void Physics::Touch(Collider& collider) {
+    if (IsStaticSolid(collider)) ++impl_->staticRevision;
     Body& body = impl_->bodies[&collider];
     if (!body.collider) {
         body.collider = &collider;
@@ -211,6 +221,7 @@ void Physics::Touch(Collider& collider) {
 void Physics::Remove(Collider& collider) {
     const auto found = impl_->bodies.find(&collider);
     if (found == impl_->bodies.end()) return;
+    if (IsStaticSolid(collider)) ++impl_->staticRevision;
     Body& body = found->second;
     if (body.object) impl_->world.removeRigidBody(body.object.get());
     std::erase(impl_->stale, &body);
@@ -323,6 +334,10 @@ void Physics::ReportTriggers() {
         report(pair, before.contains(key) ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
 }
 
+uint64_t Physics::staticRevision() const {
+    return impl_->staticRevision;
+}
+
 std::vector<Vec3> Physics::StaticTriangles() {
     // Corners as Bounds::Corner numbers them, wound so that the top faces up.
     static constexpr int kBoxCorners[] = {2, 6, 7, 2, 7, 3, 0, 5, 4, 0, 1, 5, 0, 2, 3, 0, 3, 1,
@@ -330,7 +345,7 @@ std::vector<Vec3> Physics::StaticTriangles() {
     // In the order they were made, so a scene always bakes the same.
     std::map<uint64_t, const Collider*> solids;
     for (const auto& [collider, body] : impl_->bodies)
-        if (collider->gameObject().isStatic && !collider->isTrigger()) solids[body.serial] = collider;
+        if (IsStaticSolid(*collider)) solids[body.serial] = collider;
 
     std::vector<Vec3> corners;
     for (const auto& [serial, collider] : solids) {

@@ -36,6 +36,8 @@ public:
     void Step(float dt);
     /// The solid colliders of static objects, three corners per triangle; round shapes count as their boxes.
     std::vector<Vec3> StaticTriangles();
+    /// Grows whenever a solid collider of a static object appears, moves or goes.
+    uint64_t staticRevision() const;
 
     /// The first solid that `collider`'s shape runs into when its centre follows the ray.
     std::optional<RaycastHit> Sweep(const Collider& collider, const Ray& ray, float distance, LayerMask mask);

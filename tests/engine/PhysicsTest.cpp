@@ -158,4 +158,21 @@ TEST_F(Navigation, AnAgentHaltsWarpsAndSnapsItsDestination) {
     EXPECT_THAT(position(), IsNear(Vec3(9.7f, 0, 0), 0.2));
 }
 
+TEST_F(Navigation, AGoalBehindAWallIsOutOfReachUntilTheWallGoes) {
+    GameObject& barrier = Block("barrier", {0, 1.5f, 5}, {20, 3, 0.4f}).gameObject();
+    Step();
+    agent.SetDestination({0, 0, 7});
+    WaitFor([&] { return Arrived(); });
+    EXPECT_FALSE(agent.pathComplete());
+    EXPECT_TRUE(agent.hasPath());
+    EXPECT_LT(position().z, 5);
+
+    barrier.SetActive(false);
+    Step(2);
+    EXPECT_FALSE(Arrived()) << "the way through was not looked for again";
+    WaitFor([&] { return Arrived(); });
+    EXPECT_TRUE(agent.pathComplete());
+    EXPECT_THAT(position(), IsNear(Vec3(0, 0, 7), 0.07));
+}
+
 }  // namespace

@@ -202,6 +202,8 @@ GameObject* Hoarding(Hospital& hospital, const char* name, const char* text, Vec
     wall.AddComponent<Occluder>(Rect{{-kWingOpening / 2, 0}, {kWingOpening / 2, 2.8f}});
     Sign(wall, text, {0, 2, 0.1f}, 0, {2.6f, 0.5f}, kSlate);
     wall.layer = kWallLayer;
+    // Static, so that nobody is sent the way through it.
+    wall.isStatic = true;
     wall.AddComponent<Collider>(Shape::Box({kWingOpening, 2.8f, kWallThickness}, {0, 1.4f, 0}));
     return &wall;
 }
