@@ -20,7 +20,7 @@ constexpr size_t kMaxPatients = 10;
 
 void StartHiredWorkers() {
     for (Worker* worker : WorkersManager::instance->workers()) {
-        if (Prefs::GetInt(ToString(worker->type) + "_Hired") != 1) continue;
+        if (!WorkersManager::IsHired(worker->type)) continue;
         Show(worker);
         if (!worker->isWorking) worker->StartWork();
     }

@@ -2,6 +2,7 @@
 
 #include "game/core/GymManager.h"
 #include "game/player/ToolHandler.h"
+#include "game/player/WorkersManager.h"
 #include "game/store/LicenseManager.h"
 #include "game/store/ShopManager.h"
 #include "game/store/productShopManager.h"
@@ -78,6 +79,7 @@ void TabletHandler::SetupAllTabItems() {
     LicenseManager::instance->SetupItems();
     ShopManager::instance->checkLicense();
     productShopManager::instance->SetupItems();
+    WorkersManager::instance->checkStatus();
 }
 
 }  // namespace game

@@ -8,13 +8,7 @@ namespace {
 using Pose = FigurePoser::Pose;
 using enum Figure::Joint;
 
-/// Bends both knees, with the feet staying on the ground.
-Pose Crouched(float degrees) {
-    Pose pose;
-    Legs(pose, {-degrees, 0, 7}, 2 * degrees);
-    pose.hips.y -= 0.84f * (1 - std::cos(glm::radians(degrees)));
-    return pose;
-}
+constexpr Pose (*Crouched)(float) = FigurePoser::Crouched;
 
 Pose Strolling(float t) {
     Pose pose;

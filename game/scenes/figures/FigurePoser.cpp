@@ -14,7 +14,9 @@ Vec3 Mirrored(Vec3 angles) {
     return {angles.x, -angles.y, -angles.z};
 }
 
-Pose Standing(float t) {
+}  // namespace
+
+Pose FigurePoser::Standing(float t) {
     Pose pose;
     const float breath = std::sin(t * 2);
     Arms(pose, {0, 0, 6 + breath}, {-10, 0, 0});
@@ -23,7 +25,7 @@ Pose Standing(float t) {
     return pose;
 }
 
-Pose Walking(float t) {
+Pose FigurePoser::Walking(float t) {
     Pose pose;
     const float swing = std::sin(t * 11), lift = std::cos(t * 11);
     Arms(pose, {0, 0, 7}, {-45, 0, 0});
@@ -36,6 +38,18 @@ Pose Walking(float t) {
     pose.hips.y -= 0.05f * swing * swing;
     return pose;
 }
+
+Pose FigurePoser::Crouched(float degrees) {
+    Pose pose;
+    Legs(pose, {-degrees, 0, 7}, 2 * degrees);
+    pose.hips.y -= 0.84f * (1 - std::cos(glm::radians(degrees)));
+    return pose;
+}
+
+namespace {
+
+constexpr Pose (*Standing)(float) = FigurePoser::Standing;
+constexpr Pose (*Walking)(float) = FigurePoser::Walking;
 
 Pose ChestPain(float t) {
     Pose pose = Standing(t);
@@ -135,13 +149,17 @@ void FigurePoser::operator()(Animator& animator, float dt) {
         pose.angles[kHead].y = 28 * wave;
     }
 
+    // Sitting and lying figures are up on furniture, which has a shadow of its own.
+    Show(figure_.shadow, BlendTowards(figure_, shown_, pose, dt).hips.y > 0.8f);
+}
+
+const Pose& FigurePoser::BlendTowards(const Figure& figure, Pose& shown, const Pose& pose, float dt) {
     const float blend = 1 - std::exp(-kBlendRate * dt);
     for (size_t joint = 0; joint < pose.angles.size(); ++joint)
-        figure_.joints[joint]->transform().SetLocalEulerAngles(
-            shown_.angles[joint] = Lerp(shown_.angles[joint], pose.angles[joint], blend));
-    figure_[kHips].transform().SetLocalPosition(shown_.hips = Lerp(shown_.hips, pose.hips, blend));
-    // Sitting and lying figures are up on furniture, which has a shadow of its own.
-    Show(figure_.shadow, shown_.hips.y > 0.8f);
+        figure.joints[joint]->transform().SetLocalEulerAngles(shown.angles[joint] =
+                                                                  Lerp(shown.angles[joint], pose.angles[joint], blend));
+    figure[kHips].transform().SetLocalPosition(shown.hips = Lerp(shown.hips, pose.hips, blend));
+    return shown;
 }
 
 }  // namespace game

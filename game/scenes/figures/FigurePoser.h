@@ -18,6 +18,14 @@ public:
 
     void operator()(Animator& animator, float dt);
 
+    /// At ease, breathing, at `t` seconds.
+    static Pose Standing(float t);
+    static Pose Walking(float t);
+    /// Bent at the knees by `degrees`, with the feet staying on the ground.
+    static Pose Crouched(float degrees);
+    /// Moves the figure a step towards `pose`, so that a change of pose is never a jump; returns the pose shown.
+    static const Pose& BlendTowards(const Figure& figure, Pose& shown, const Pose& pose, float dt);
+
 private:
     Figure figure_;
     Pose shown_;

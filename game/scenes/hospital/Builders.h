@@ -8,6 +8,7 @@
 #include "game/patients/PatientManager.h"
 #include "game/player/GarbageHandler.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/WorkersManager.h"
 #include "game/scenes/kit/Kit.h"
 #include "game/store/TabletHandler.h"
 #include "game/ui/SfxManager.h"
@@ -34,6 +35,7 @@ struct Hospital {
     GarbageHandler& mess;
     /// Its blank `Screens` are there to be filled once BuildHud has run.
     TabletHandler& tablet;
+    WorkersManager& staff;
     /// What everything outdoors is made of; it darkens at night.
     MaterialPtr outdoors = MakeMaterial();
     std::vector<Ref<RoomPurchase>> roomCards{};
@@ -58,6 +60,7 @@ void BuildPlayer(Hospital& hospital);
 void BuildDoctor(Hospital& hospital);
 void BuildHandTools(Hospital& hospital);
 void BuildCrowd(Hospital& hospital);
+void BuildWorkers(Hospital& hospital);
 void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);

@@ -1,7 +1,6 @@
 #include "game/scenes/hospital/HospitalScene.h"
 
 #include "engine/platform/Assets.h"
-#include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -15,11 +14,6 @@ T& Manager(const char* name, Args&&... args) {
 
 void AddSupportingManagers() {
     Manager<TutorialManager>("TutorialManager");
-
-    auto& staff = Manager<WorkersManager>("WorkersManager");
-    staff.Cleaner = &Manager<CleanerHandler>("Cleaner");
-    staff.Mechanic = &Manager<MechanicHandler>("Mechanic");
-    for (const Worker* worker : staff.workers()) Hide(worker);
 }
 
 }  // namespace
@@ -38,6 +32,7 @@ void BuildHospitalScene(const LaunchOptions& options) {
         .player = Manager<PlayerManager>("PlayerManager"),
         .mess = Manager<GarbageHandler>("GarbageHandler"),
         .tablet = Manager<TabletHandler>("TabletHandler"),
+        .staff = Manager<WorkersManager>("WorkersManager"),
     };
     hospital.gym.configs.patientLayingHeightClinic = tuning.at("patientLayingHeightClinic");
     hospital.gym.configs.patientLayingHeightPsycatrist = tuning.at("patientLayingHeightPsycatrist");
@@ -62,6 +57,7 @@ void BuildHospitalScene(const LaunchOptions& options) {
                              BuildDoctor,
                              BuildHandTools,
                              BuildCrowd,
+                             BuildWorkers,
                              BuildCatalogue,
                              RegisterPatientTemplates,
                              RegisterMessTemplates,

@@ -2,6 +2,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/ui/GridLayout.h"
 #include "game/core/BillsHandler.h"
+#include "game/player/WorkersManager.h"
 #include "game/scenes/hospital/Builders.h"
 #include "game/scenes/kit/Shapes.h"
 #include "game/scenes/kit/ShopRow.h"
@@ -101,7 +102,7 @@ LicenseItem& AddLicenceRow(ScrollView& list, const nlohmann::json& entry) {
     return item;
 }
 
-void BuildLicences(Hospital& hospital, GameObject& screen) {
+LicenseManager& BuildLicences(Hospital& hospital, GameObject& screen) {
     auto& licences = GameObject::Create("LicenseManager").AddComponent<LicenseManager>();
     ScrollView& list = ScrollList("LicenseScroll", screen);
     const nlohmann::json entries = Assets::LoadJson("licences.json");
@@ -112,6 +113,65 @@ void BuildLicences(Hospital& hospital, GameObject& screen) {
     }
     for (const LicenseItem* item : licences.items)
         AnnounceAtLevel(hospital, item->levelToUnlock - 1, item->gameObject().name + ", on the tablet");
+    return licences;
+}
+
+float Broom(Vec2 p) {
+    const Vec2 q = sprites::Diagonal(p);
+    const float head = sprites::Box(q - Vec2(0, -0.38f), {0.34f, 0.2f}, 0.08f);
+    const float tufts = std::max(sprites::Box(q - Vec2(0, -0.66f), {0.3f, 0.12f}, 0.02f),
+                                 0.03f - std::abs(std::fmod(q.x + 1.05f, 0.15f) - 0.075f));
+    return std::min({sprites::Stroke(q, {0, -0.2f}, {0, 0.72f}, 0.07f), head, tufts});
+}
+
+float Spanner(Vec2 p) {
+    const Vec2 q = sprites::Diagonal(p);
+    const float jaw =
+        std::max(glm::distance(q, Vec2(0, 0.46f)) - 0.3f, 0.13f - sprites::Box(q - Vec2(0, 0.7f), {0.11f, 0.3f}, 0));
+    return std::min(sprites::Stroke(q, {0, -0.66f}, {0, 0.3f}, 0.11f), jaw);
+}
+
+Sprite StaffIcon(WorkerType type) {
+    switch (type) {
+        case WorkerType::Cleaner:
+            return sprites::TileIcon(kTeal, Broom);
+        case WorkerType::Mechanic:
+            return sprites::TileIcon(Rgb(0x2F5F9E), Spanner);
+        default:
+            return sprites::TileIcon(kRed, sprites::Person);
+    }
+}
+
+void AddStaffRow(WorkersManager& staff, ScrollView& list, const nlohmann::json& entry, const std::string& licence) {
+    const auto type = Member<WorkerType>(entry, "worker");
+    if (static_cast<size_t>(type) != staff.Items.size()) throw std::invalid_argument("out of order: " + entry.dump());
+    const float price = entry.at("price"), wage = entry.at("perDay");
+    if (price < 0 || wage < 0) throw std::invalid_argument("no such price or wage: " + entry.dump());
+
+    const ShopRow& row = AddShopRow(list, {entry.at("title"), entry.at("about"), StaffIcon(type), price});
+    row.ownedText->text = "✔ Hired";
+    row.lockText->text = licence;
+    const int index = static_cast<int>(staff.Items.size());
+    row.button->onClick.AddPersistent([&staff, index] { staff.Purchase(index); });
+    staff.PriceBtns.emplace_back(row.badge);
+    staff.perdayText.emplace_back(
+        &Label("Wage", row.gameObject(), {kMidRight, {-176, 0}, {110, 28}}, "", 16, kSlate, Text::Align::Right));
+    staff.PurchasedBtns.emplace_back(row.owned);
+    staff.Locks.emplace_back(row.lock);
+    staff.Items.emplace_back(row.button);
+    staff.Prices.push_back(price);
+    staff.perDay.push_back(wage);
+}
+
+void BuildStaff(WorkersManager& staff, const LicenseManager& licences, GameObject& screen) {
+    ScrollView& list = ScrollList("StaffScroll", screen, 1);
+    const std::string licence = licences.GetLicenseItemData(LicensesPrefs::WorkersLicense)->gameObject().name;
+    try {
+        for (const nlohmann::json& entry : Assets::LoadJson("staff.json")) AddStaffRow(staff, list, entry, licence);
+        if (staff.Items.size() != 3) throw std::invalid_argument("a row for each of the three workers is wanted");
+    } catch (const std::exception& error) {
+        throw std::invalid_argument(fmt::format("staff.json: {}", error.what()));
+    }
 }
 
 void BuildBillRow(GameObject& root) {
@@ -145,7 +205,8 @@ void BuildBills(const nlohmann::json& tuning, GameObject& screen) {
 void BuildStoreScreens(Hospital& hospital) {
     const auto& screens = hospital.tablet.Screens;
     BuildMachineStore(*screens[TabletHandler::kMachines]);
-    BuildLicences(hospital, *screens[TabletHandler::kLicences]);
+    const LicenseManager& licences = BuildLicences(hospital, *screens[TabletHandler::kLicences]);
+    BuildStaff(hospital.staff, licences, *screens[TabletHandler::kStaff]);
     BuildBills(hospital.tuning, *screens[TabletHandler::kBills]);
 }
 
