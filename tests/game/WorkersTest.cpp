@@ -193,8 +193,10 @@ TEST_F(Staff, AfterAFullRoundOfChoresAWorkerRestsForEightToNineSeconds) {
         }
         WaitFor([&] { return worker.isWaitingAtIdle; }, 120);
         EXPECT_EQ(left(), 1);
+        // The rest is counted from the start of the walk back, which may take all of it.
+        const float far = Away(worker, *worker.idlePosition);
         EXPECT_NEAR(WaitFor([&] { return !worker.isWaitingAtIdle; }), 8.5f, 0.5f + kSlack);
-        EXPECT_LT(Away(worker, *worker.idlePosition), 1);
+        EXPECT_LT(Away(worker, *worker.idlePosition), std::max(1.f, far - 10));
 
         // The last one, and then a rest for want of work, which starts the count over.
         WaitFor([&] { return left() == 0 && worker.isWaitingAtIdle; }, 60);

@@ -12,7 +12,7 @@ using enum Figure::Joint;
 
 constexpr float kSpeed = 2.4f;
 /// Far enough to stand beside a bag or a machine rather than in it.
-constexpr float kReach = 0.45f;
+constexpr float kReach = 0.6f;
 
 /// A peaked cap over the hair, and a name badge.
 void AddUniform(const Figure& figure, Color cap, Color badge) {
