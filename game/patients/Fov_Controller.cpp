@@ -1,6 +1,7 @@
 #include "game/patients/Fov_Controller.h"
 
 #include "game/patients/PatientProblem.h"
+#include "game/player/FovKick.h"
 
 namespace game {
 
@@ -13,7 +14,8 @@ void Fov_Controller::OnItemDetected(const PatientProblem& data) {
 
 void Fov_Controller::Update() {
     float& fov = mainCamera->fieldOfView;
-    if (std::abs(fov - targetFOV) > 0.01f) fov = Lerp(fov, targetFOV, Time::deltaTime() * fovLerpSpeed);
+    const float wanted = targetFOV + (kick ? kick->Kick() : 0);
+    if (std::abs(fov - wanted) > 0.01f) fov = Lerp(fov, wanted, Time::deltaTime() * fovLerpSpeed);
 }
 
 }  // namespace game

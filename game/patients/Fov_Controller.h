@@ -5,6 +5,7 @@
 
 namespace game {
 
+class FovKick;
 class PatientProblem;
 
 struct FovData {
@@ -26,6 +27,8 @@ public:
     Ref<Camera> mainCamera;
     float targetFOV = kNormalFov;
     float fovLerpSpeed = 5;
+    /// The sprint's widening, added to whatever view is wanted.
+    Ref<FovKick> kick;
 };
 
 }  // namespace game

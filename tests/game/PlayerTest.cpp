@@ -282,6 +282,25 @@ TEST_F(Moving, KeysAndButtonsJumpSprintAndCrouchAlike) {
     EXPECT_EQ(TimesPlayed("jump"), 2);
 }
 
+TEST_F(Moving, SprintingWidensTheViewUnlessCrouched) {
+    const float& fov = ui().FpsCam->fieldOfView;
+    Teleport({2.6f, 7});
+    Press("SprintButton");
+    Wait(2);
+    EXPECT_NEAR(fov, 68, 0.1f);
+    Press("CrouchButton", 1);
+    Release(1);
+    Wait(2);
+    EXPECT_NEAR(fov, 60, 0.1f) << "no kick while crouching";
+    Press("CrouchButton", 1);
+    Release(1);
+    Wait(2);
+    EXPECT_NEAR(fov, 68, 0.1f);
+    Release();
+    Wait(2);
+    EXPECT_NEAR(fov, 60, 0.1f);
+}
+
 TEST_F(Moving, TheKeysMakeAFootstepAMetreAsTheJoystickDoes) {
     Teleport({-7, -4});
     player().SetRotation({});

@@ -1,6 +1,7 @@
 #include "game/patients/Fov_Controller.h"
 #include "game/player/CameraLook.h"
 #include "game/player/CameraRaycast.h"
+#include "game/player/FovKick.h"
 #include "game/player/JoystickFp.h"
 #include "game/player/MobileButton.h"
 #include "game/player/nonMobileInput.h"
@@ -116,6 +117,7 @@ void BuildPlayer(Hospital& hospital) {
     MovementController& movement = AddMovement(body);
     movement.m_JoystickFp = &BuildJoystick(*ui.WalkingControls);
     BuildMoveButtons(*ui.WalkingControls, movement);
+    body.AddComponent<FovKick>().m_Ammount = 8;
     BuildControlsCard(hospital, *movement.m_JoystickFp);
     hospital.player.cameraLook = &body.AddComponent<CameraLook>();
     hospital.player.cameraLook->m_InvertY = true;  // dragging up looks up
