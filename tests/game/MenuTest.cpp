@@ -27,10 +27,15 @@ TEST_F(Menus, TheFirstSplashIsShorterThanTheLaterOnes) {
     }
 }
 
-TEST_F(Menus, TheSplashOpensItsLinks) {
+TEST_F(Menus, TheSplashAndThePausePanelOpenTheLinks) {
     Enter("Splash");
     Tap("Privacy policy");
-    EXPECT_THAT(ServiceCalls("link."), ElementsAre(testing::EndsWith("/privacy")));
+    Enter("Brevanor");
+    Wait(1);
+    Tap("pauseButton");
+    Wait(0.5f);
+    Tap("Terms of use");
+    EXPECT_THAT(ServiceCalls("link."), ElementsAre(testing::EndsWith("/privacy"), testing::EndsWith("/terms")));
 }
 
 TEST_F(Menus, PlayAndPauseLeadToAndFroAndTheMenuShowsTheCash) {

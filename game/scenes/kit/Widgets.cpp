@@ -1,5 +1,6 @@
 #include "game/scenes/kit/Widgets.h"
 
+#include "engine/platform/Assets.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizedText.h"
 #include "game/ui/SfxManager.h"
@@ -110,6 +111,22 @@ GameObject& Dialog(std::string name, GameObject& parent, std::string title, Vec2
 
 GameObject& BodyOf(GameObject& dialog) {
     return dialog.transform().children().front()->gameObject();
+}
+
+void LinkRow(GameObject& parent, Spot spot, float width, float fontSize,
+             const std::function<void(const std::string&)>& open) {
+    Assets::Read("splash.json", [&](const nlohmann::json& data) {
+        const nlohmann::json& links = data.at("links");
+        constexpr float gap = 30;
+        spot.offset.x -= (width + gap) * (static_cast<float>(links.size()) - 1) / 2;
+        for (const auto& link : links) {
+            const std::string caption = link.at("caption"), url = link.at("url");
+            Button& button = SilentButton(caption, parent, {spot.anchor, spot.offset, {width, spot.size.y}}, caption,
+                                          {1, 1, 1, 0.1f}, [open, url] { open(url); });
+            button.gameObject().GetComponentInChildren<Text>()->fontSize = fontSize;
+            spot.offset.x += width + gap;
+        }
+    });
 }
 
 }  // namespace game

@@ -47,5 +47,9 @@ GameObject& TitledCard(std::string name, GameObject& parent, Spot spot, std::str
 /// A hidden layer that dims the screen and takes every touch, with a titled card (its first child) in the middle.
 GameObject& Dialog(std::string name, GameObject& parent, std::string title, Vec2 size);
 GameObject& BodyOf(GameObject& dialog);
+/// The game's links (its privacy policy and terms) in a row of buttons of `width` each, centred on `spot`;
+/// `open` follows the one tapped.
+void LinkRow(GameObject& parent, Spot spot, float width, float fontSize,
+             const std::function<void(const std::string&)>& open);
 
 }  // namespace game

@@ -69,6 +69,7 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     Button& radio =
         PushButton("RadioButton", body, Line(body, 5, "Radio", 160), "", kSlate, [&ui] { ui.ChangeRadio(); });
     ui.musicText = radio.gameObject().GetComponentInChildren<Text>();
+    LinkRow(body, {kBottom, {0, 102}, {0, 34}}, 150, 14, [&ui](const std::string& link) { ui.OpenURL(link); });
     ui.versionText = &Label("versionText", body, {kBottomRight, {-16, 10}, {100, 20}}, "", 13, kSteel, Align::Right);
     PushButton("MainMenuButton", body, {kBottom, {-124, 34}, {232, 58}}, "Main menu", kBlue, UIManager::MainMenu);
     PushButton("Resume", body, {kBottom, {124, 34}, {232, 58}}, "Resume", kGreen, [&ui] { ui.ResumeGame(); });
