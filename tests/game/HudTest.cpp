@@ -95,6 +95,20 @@ TEST_F(Hud, TheFestiveButtonWorksOnTheSecondDayToo) {
     }
 }
 
+TEST_F(Hud, TheSprintHelpOpensOverThePausePanelAndClosesBackToIt) {
+    OpenQuiet();
+    Tap("pauseButton");
+    Wait(0.5f);
+    Tap("ShowSprintAdPanel");
+    EXPECT_TRUE(Visible("SprintPanel"));
+    Tap("CloseSprintAdPanel");
+    EXPECT_FALSE(Visible("SprintPanel"));
+    Tap("Resume");
+    Wait(1);
+    EXPECT_FALSE(Visible("PausePanel"));
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(Hud, TheJoysticksModeIsKeptUntilTheDefaultsAreRestored) {
     OpenQuiet();
     const Vec2 rest = CenterOf("JoystickBase");

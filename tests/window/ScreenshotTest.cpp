@@ -31,6 +31,9 @@ TEST_F(Screenshots, TheWalkToReception) {
     Shoot("pause");
     Tap("JoystickMode");
     Shoot("pause-joystick");
+    Tap("JoystickMode");
+    Tap("ShowSprintAdPanel");
+    Shoot("pause-sprinting");
 }
 
 TEST_F(Screenshots, AFailingSaveAtTheEmptyRegister) {

@@ -29,6 +29,19 @@ DropDownManager& AddJoystickChoice(GameObject& card, JoystickFp& joystick) {
     return choice;
 }
 
+/// Tells how to sprint. Built after the pause panel, so that it shows over it.
+void AddSprintPanel(UIManager& ui, GameObject& card) {
+    GameObject& panel = Dialog("SprintPanel", *ui.MainCanvas, "Sprinting", {460, 270});
+    Label("Text", BodyOf(panel), {kTop, {0, -80}, {400, 96}},
+          "Hold Sprint, or Shift, to run. Without a direction you run straight ahead.", 20);
+    PushButton("CloseSprintAdPanel", BodyOf(panel), {kBottom, {0, 22}, {240, 58}}, "Close", kSlate,
+               [&ui] { ui.CloseSprintAdPanel(); });
+    ui.SprintPanel = &panel;
+    ui.offButtons.emplace_back(&panel);
+    PushButton("ShowSprintAdPanel", card, {kBottom, {0, 154}, kButtonSize}, "Sprinting", kSlate,
+               [&ui] { ui.ShowSprintAdPanel(); });
+}
+
 }  // namespace
 
 void BuildControlsCard(Hospital& hospital, JoystickFp& joystick) {
@@ -44,6 +57,7 @@ void BuildControlsCard(Hospital& hospital, JoystickFp& joystick) {
                [&settings] { settings.Default(); });
     PushButton("PlayerReset", card, {kBottom, {0, 34}, kButtonSize}, "Reset player", kSlate,
                [&gym = hospital.gym] { gym.PlayerReset(); });
+    AddSprintPanel(ui, card);
 
     const DropDownManager& joystickChoice = AddJoystickChoice(card, joystick);
     settings.Default_Values.emplace_back().AddPersistent([&joystickChoice] { joystickChoice.HandleInput(0); });

@@ -97,9 +97,6 @@ void BuildReports(Hospital& hospital, GameObject& canvas) {
 
 void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
     UIManager& ui = hospital.ui;
-    ui.SprintPanel = &Dialog("SprintPanel", canvas, "Sprint", {420, 200});
-    PushButton("CloseSprintAdPanel", BodyOf(*ui.SprintPanel), kMainButton, "Close", kSlate,
-               [&ui] { ui.CloseSprintAdPanel(); });
     ui.AchievementsPanel = &Dialog("AchievementsPanel", canvas, "Achievements", {1160, 570});
     PushButton("CloseAchievements", BodyOf(*ui.AchievementsPanel), kMainButton, "Close", kSlate,
                [&ui] { ui.openAchievements(false); });
@@ -110,7 +107,7 @@ void BuildExtraPanels(Hospital& hospital, GameObject& canvas) {
                [&gym] { gym.ChristmasEvent(true); });
     PushButton("ChristmasOff", BodyOf(*ui.ChristmasPanel), {kBottomRight, {-24, 24}, {220, 60}}, "Take it down", kSlate,
                [&gym] { gym.ChristmasEvent(false); });
-    ui.offButtons = {ui.SprintPanel, ui.ChristmasPanel};
+    ui.offButtons = {ui.ChristmasPanel};
 }
 
 void BuildLoadingOverlay(UIManager& ui, GameObject& canvas) {
