@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG")
         ->type_name("FILE.png")
         ->excludes(headless);
-    cli.add_flag("--skip-tutorial", options.game.skipTutorial, "Mark the tutorial as done in the saved game");
+    cli.add_flag("--skip-tutorial", options.game.skipTutorial, "Mark the tutorials as done in the saved game");
     cli.add_flag("--developer", options.game.developer, "Switch on developer keys (S gives experience)");
     cli.add_flag("--verbose", options.verbose, "Print developer messages");
     cli.set_version_flag("--version", std::string(eng::Application::version));

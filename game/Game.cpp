@@ -14,7 +14,10 @@
 namespace game {
 
 void Install(LaunchOptions options) {
-    if (options.skipTutorial) Prefs::SetInt("MartTutorial", 1);
+    if (options.skipTutorial) {
+        Prefs::SetInt("MartTutorial", 1);
+        Prefs::SetInt("ShopTut", 1);
+    }
     Localization::Load(Assets::LoadJson("localization.json"));
     Language::Choose(Language::Current());
     const auto addScene = [](const char* name, std::function<void()> build) {

@@ -6,7 +6,6 @@
 #include "game/core/GymManager.h"
 #include "game/core/LevelUpManager.h"
 #include "game/services/BBInitializer.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
@@ -73,7 +72,6 @@ void BillsHandler::PayWithCash(BillItem& pay) {
     LevelUpManager::instance->AddXp(BBInitializer::TaskReward);
     SfxManager::instance->Play(SfxManager::instance->points);
     UIManager::instance->ClosePurchasePanel();
-    if (GymManager::instance->IsTutorial) TutorialManager::instance->Continue();
 }
 
 void BillsHandler::ShowMarkers() const {

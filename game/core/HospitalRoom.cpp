@@ -50,7 +50,8 @@ void HospitalRoom::Purchase() {
     SfxManager::instance->Play(SfxManager::instance->checkout);
     Prefs::SetInt(purchasedPref, 1);
     SetUp();
-    if (GymManager::instance->IsTutorial) TutorialManager::instance->Continue();
+    // Only the purchase that the tutorial's store lesson waits for moves it on, not a card that sets itself up.
+    TutorialManager::ContinueAt(22);
     if (isRoom) return;
 
     Show(objectToUnlock);

@@ -31,8 +31,12 @@ void Bind(Button* button, const GameObject& subject, std::function<void()> actio
     Show(button);
 }
 
-void ContinueTutorial() {
-    TutorialManager::instance->Continue();
+/// The step at which the tutorial waits for the player to use a thing of that name or tag, or -1.
+int TutorialStepOf(const GameObject& object) {
+    if (object.name == "GymForSale") return 3;
+    if (object.tag == "Broom") return 7;
+    if (object.tag == "Spray") return 10;
+    return -1;
 }
 
 bool IsFreeCounter(const GameObject& object) {
@@ -121,7 +125,9 @@ bool CameraRaycast::Offer(GameObject& object) {
         if (object.GetComponent<RackItem>()->Purchased)
             Bind(ui.PlaceButton, object, [&] { player.PlaceItemInRack(*object.GetComponent<RackItem>()); });
     } else if (object.name == "GymForSale" || ((tag == "Broom" || tag == "Spray" || tag == "Wrench") && emptyHanded)) {
-        Bind(ui.interactButton, object, ContinueTutorial);
+        // Out of turn a pick-up does nothing, so it offers nothing.
+        const int step = TutorialStepOf(object);
+        if (TutorialManager::IsAt(step)) Bind(ui.interactButton, object, [step] { TutorialManager::ContinueAt(step); });
     } else if (tag == "GarbageItem" && emptyHanded) {
         Bind(ui.GarbageButton, object, [&] { player.PickGarbage(object); });
     } else if (tag == "Garbage" && !emptyHanded && player.EquipedTool == ToolsType::Hands) {
@@ -137,7 +143,7 @@ bool CameraRaycast::Offer(GameObject& object) {
         if (!gym.IsTutorial)
             Bind(ui.interactButton, object, [&gym] { gym.ShopStatus(!gym.isShopOpen); });
         else if (TutorialManager::IsAt(kTutorialDoorStep))
-            Bind(ui.interactButton, object, ContinueTutorial);
+            Bind(ui.interactButton, object, [] { TutorialManager::ContinueAt(kTutorialDoorStep); });
     } else {
         return false;
     }

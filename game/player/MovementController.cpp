@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "game/player/JoystickFp.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -15,7 +16,12 @@ Vec2 Keyboard() {
 }  // namespace
 
 Vec2 MovementController::Input_Movement() const {
-    if (glm::length(Keyboard()) > kKeyboardDeadZone) return Keyboard();
+    if (glm::length(Keyboard()) > kKeyboardDeadZone) {
+        // The keys teach walking as well as the joystick does, and share its once-only hook.
+        if (m_JoystickFp && TutorialManager::IsAt(2) && !std::exchange(m_JoystickFp->tutorialCalledOnce, true))
+            TutorialManager::instance->WaitAndContinue(2);
+        return Keyboard();
+    }
     return m_JoystickFp ? Vec2(m_JoystickFp->Horizontal(), m_JoystickFp->Vertical()) : Vec2(0);
 }
 

@@ -1,7 +1,5 @@
 #include "game/store/MarketingManager.h"
 
-#include "game/core/GymManager.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -28,7 +26,6 @@ void MarketingManager::PayWithCash(int billBoard) {
     if (IsBought(billBoard) || !UIManager::instance->Pay(static_cast<float>(billBoardPrices.at(billBoard)))) return;
     Prefs::SetInt(StatusKey(billBoard), 1);
     updateBillBoards();
-    if (GymManager::instance->IsTutorial) TutorialManager::instance->Continue();
     UIManager::instance->ClosePurchasePanel();
 }
 

@@ -1,8 +1,6 @@
 #include "game/store/Package.h"
 
-#include "game/core/GymManager.h"
 #include "game/store/ItemsManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -22,7 +20,6 @@ void Package::MakePackage(StoreItem product, int units) {
 void Package::RemoveItem() {
     --quantity;
     WriteLabels();
-    if (quantity == 0 && GymManager::instance->IsTutorial) TutorialManager::instance->Continue();
 }
 
 void Package::WriteLabels() {

@@ -60,8 +60,8 @@ void MedicalProcedure::OnProcedureComplete() {
 }
 
 void MedicalProcedure::OnStepComplete() {
-    if (Prefs::GetInt("aa") != 0) return;
-    Prefs::SetInt("aa", 1);
+    // Stored once per installation, but a tutorial started again after the first treatment must still end.
+    if (Prefs::GetInt("aa") == 0) Prefs::SetInt("aa", 1);
     TutorialManager::instance->PatientTutorialComplete();
 }
 

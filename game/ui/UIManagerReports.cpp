@@ -4,6 +4,7 @@
 #include "game/core/LevelUpManager.h"
 #include "game/core/TimeManager.h"
 #include "game/services/BBInitializer.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
@@ -101,6 +102,7 @@ Routine UIManager::ShowLevelUpScreen() {
 void UIManager::CloseLevelUpScreen() {
     Time::SetTimeScale(1);
     Hide(levelUpPanel);
+    TutorialManager::instance->LevelUpClosed();
 }
 
 void UIManager::UpdateSatisfaction() {

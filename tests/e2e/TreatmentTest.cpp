@@ -354,16 +354,18 @@ TEST_F(Treating, ADelayThatOutlivesItsPatientDoesNothing) {
     EXPECT_FALSE(Prefs::HasKey("Clinic0_Health") || Prefs::HasKey("Clinic1_Health"));
 }
 
-TEST_F(Treating, OnlyTheFirstStepOfAnInstallationReachesTheTutorial) {
+TEST_F(Treating, EveryFirstStepReachesATutorialThatWaitsForIt) {
     Show(&Named("ClinicMarker"));
     Approach(*Admit("HeartAttack.Body.Walt"));
     EXPECT_EQ(TutorialManager::instance->tut, 1);
     Tap("defibrilationButton");
     EXPECT_EQ(TutorialManager::instance->tut, 2);
+    EXPECT_EQ(Prefs::GetInt("aa"), 1);
+    // A tutorial begun again after an installation's first treatment still ends at its own.
     TutorialManager::instance->tut = 1;
     Wait(1.6f);
     Tap("defibrilationButton");
-    EXPECT_EQ(TutorialManager::instance->tut, 1);
+    EXPECT_EQ(TutorialManager::instance->tut, 2);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(Growth, BillsKeepTheirAmountAndLeaveTheListWhenPaid) {
     EXPECT_FALSE(Visible("UnPaidBill") || ui().UnPaidBillTab->activeSelf());
 }
 
-TEST_F(Growth, ThePracticeBillGoesLastAndMovesTheTutorialOn) {
+TEST_F(Growth, ThePracticeBillGoesLastAndLeavesTheTutorialWhereItIs) {
     Prefs::SetInt("Day", 3);
     OpenRich();
     bills().GenerateTutorialBill();
@@ -229,7 +229,7 @@ TEST_F(Growth, ThePracticeBillGoesLastAndMovesTheTutorialOn) {
     gym().IsTutorial = true;
     const int step = TutorialManager::instance->step;
     EXPECT_TRUE(BuyRow(*bills().Bills.back()));
-    EXPECT_GT(TutorialManager::instance->step, step);
+    EXPECT_EQ(TutorialManager::instance->step, step);
 }
 
 TEST_F(Growth, YearsOfUnpaidRentStayCheapToShow) {

@@ -123,6 +123,8 @@ TEST_F(Upkeep, TheToolsPanelSwapsTheToolInHand) {
 
 TEST_F(Upkeep, TheTutorialMovesOnWithTheThirdBagAndTheThirdPatch) {
     OpenQuiet();
+    // Past the start, which would begin the tutorial from its first step.
+    Wait(0.6f);
     gym().IsTutorial = true;
     int& step = TutorialManager::instance->step;
     for (const auto& [waitingAt, place] :

@@ -20,6 +20,7 @@ Vec2 Level(Vec3 v) {
 
 HospitalTest::HospitalTest() {
     Prefs::SetInt("MartTutorial", 1);
+    Prefs::SetInt("ShopTut", 1);
     Audio::Get().played.Add([this](const AudioClip& clip) { played_.push_back(clip.name); });
 }
 

@@ -11,6 +11,7 @@
 #include "game/player/WorkersManager.h"
 #include "game/scenes/kit/Kit.h"
 #include "game/store/TabletHandler.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
@@ -36,6 +37,7 @@ struct Hospital {
     /// Its blank `Screens` are there to be filled once BuildHud has run.
     TabletHandler& tablet;
     WorkersManager& staff;
+    TutorialManager& tutorial;
     /// What everything outdoors is made of; it darkens at night.
     MaterialPtr outdoors = MakeMaterial();
     std::vector<Ref<RoomPurchase>> roomCards{};
@@ -65,6 +67,9 @@ void BuildCatalogue(Hospital& hospital);
 void RegisterPatientTemplates(Hospital& hospital);
 void RegisterMessTemplates(Hospital& hospital);
 void BuildWings(Hospital& hospital);
+/// The tutorial's hints on the display and its props in the world; last, since they point at what the others built.
+void BuildTutorialHints(Hospital& hospital);
+void BuildTutorialProps(Hospital& hospital);
 
 /// Called by BuildShop: the box, the spot where it arrives and the truck.
 void BuildDeliveries(Hospital& hospital, productShopManager& store);

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Assets.h"
 #include "game/scenes/hospital/Builders.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -10,10 +9,6 @@ namespace {
 template <class T, class... Args>
 T& Manager(const char* name, Args&&... args) {
     return GameObject::Create(name).AddComponent<T>(std::forward<Args>(args)...);
-}
-
-void AddSupportingManagers() {
-    Manager<TutorialManager>("TutorialManager");
 }
 
 }  // namespace
@@ -33,11 +28,11 @@ void BuildHospitalScene(const LaunchOptions& options) {
         .mess = Manager<GarbageHandler>("GarbageHandler"),
         .tablet = Manager<TabletHandler>("TabletHandler"),
         .staff = Manager<WorkersManager>("WorkersManager"),
+        .tutorial = Manager<TutorialManager>("TutorialManager"),
     };
     hospital.gym.configs.patientLayingHeightClinic = tuning.at("patientLayingHeightClinic");
     hospital.gym.configs.patientLayingHeightPsycatrist = tuning.at("patientLayingHeightPsycatrist");
     hospital.levels.developerKeys = options.developer;
-    AddSupportingManagers();
 
     for (const auto build : {BuildSound,
                              BuildLighting,
@@ -61,7 +56,9 @@ void BuildHospitalScene(const LaunchOptions& options) {
                              BuildCatalogue,
                              RegisterPatientTemplates,
                              RegisterMessTemplates,
-                             BuildWings})
+                             BuildWings,
+                             BuildTutorialProps,
+                             BuildTutorialHints})
         build(hospital);
 }
 

@@ -19,13 +19,14 @@ void BuildBag(GameObject& root) {
 }
 
 /// A patch of dirt; `distance` is how far a point of its picture (-1 to 1) lies outside the mud.
-template <float (*distance)(Vec2)>
+/// Unless `turned`, it lies one way and draws nothing from the game's chance.
+template <float (*distance)(Vec2), bool turned = true>
 void BuildDirt(GameObject& root) {
     static const Sprite stain = Texture::Paint(96, [](Vec2 uv) {
         const float depth = -distance(uv * 2.f - 1.f);
         return Color(Vec3(Lerp(Rgb(0x8A6740), Rgb(0x5E4226), depth * 5)), 0.88f * Clamp01(depth * 40));
     });
-    Node("Stain", &root, {0, 0.015f, 0}, {90, Random::Range(0.f, 360.f), 0})
+    Node("Stain", &root, {0, 0.015f, 0}, {90, turned ? Random::Range(0.f, 360.f) : 0, 0})
         .AddComponent<SpriteRenderer>(stain, Vec2(1));
     // Knee-high, so that the ray finds it from a step away, but lower than a bag that lies on it.
     MakeInteractable(root, "dirt", Shape::Box({1, 0.3f, 1}, {0, 0.15f, 0}));
@@ -84,6 +85,8 @@ void RegisterMessTemplates(Hospital& hospital) {
     mess.garbagePrefabs = {define("GarbageBag", BuildBag)};
     mess.dirtPrefabs = {define("Dirt", BuildDirt<Splash>), define("MuddyPrints", BuildDirt<Footprints>)};
     mess.smellPrefabs = {define("Smell", BuildSmell)};
+    // The tutorial's prints lead in from the front door.
+    define("TutorialPrints", BuildDirt<Footprints, false>);
     mess.TaskParticle = define("TaskParticle", BuildSparkle);
 
     // Open floor, clear of every piece of furniture that can be bought: on both sides of the queue, and in the wing.

@@ -175,6 +175,8 @@ void BuildHud(Hospital& hospital) {
     GameObject& canvas = *(ui.MainCanvas = &GameObject::Create("MainCanvas"));
     canvas.AddComponent<Canvas>().sortingOrder = 1;
     ui.PlayerCanvas = &Widget("PlayerCanvas", canvas);
+    // Under every control: while the tutorial turns the camera, drags on the free screen must not turn it back.
+    Picture("CamBlock", *ui.PlayerCanvas, {}, nullptr, Color(0)).raycastTarget = true;
     ui.WalkingControls = &Widget("WalkingControls", *ui.PlayerCanvas);
     GameObject& crosshair =
         Picture("Crosshair", *ui.WalkingControls, {kMiddle, {}, Vec2(10)}, sprites::Disc(), {0, 0, 0, 0.45f})
