@@ -114,6 +114,8 @@ void BuildDoctor(Hospital& hospital) {
     auto& doctor = object.AddComponent<Doctor>();
     object.transform().SetLocalPosition(doctor.orignalDocPos);
     object.layer = kIgnoreRaycastLayer;
+    // What the tutorial's zones know the player by.
+    object.tag = "Player";
     object.AddComponent<Collider>(Shape::Sphere(0.2f), Collider::Mode::Trigger);
     object.AddComponent<Rigidbody>(true);
     hospital.patients.docter = &doctor;
