@@ -58,6 +58,8 @@ void TutorialManager::Awake() {
 
 Routine TutorialManager::StartUp() {
     SkipBtn->onClick.AddPersistent([] { ContinueAt(0); });
+    // Not even in the moment before the first step: a tablet opened then would hide the whole tutorial.
+    if (Gym().IsTutorial) Ui().TabletButton->interactable = false;
     co_await WaitForSeconds(0.5f);
     playerObject = &CameraRaycast::instance->gameObject();
     Hide(Ui().DailyRewardPanel);

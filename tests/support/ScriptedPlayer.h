@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/store/TabletHandler.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/support/HospitalTest.h"
 
 namespace game {
@@ -91,6 +92,17 @@ protected:
     void CleanUpEverything();
     /// Sprays a worn machine's smells away, then repairs it.
     void Repair(HospitalRoom& machine);
+
+    // The tutorial: ScriptedPlayerTutorial.cpp.
+    static TutorialManager& tutorial() { return *TutorialManager::instance; }
+    /// Stands in front of something wide that faces the street, and looks at its middle.
+    void Face(const GameObject& wide);
+    /// Does what the banner of the current step asks, and waits until the tutorial has moved on.
+    void FollowBanner();
+    /// Follows the banners from the first objective until the first patient is cured.
+    void FollowTutorial();
+    /// Waits for the shop lesson and buys what it points at.
+    void FollowShopTutorial();
 };
 
 }  // namespace game
