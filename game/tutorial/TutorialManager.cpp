@@ -10,6 +10,7 @@
 #include "game/player/GarbageHandler.h"
 #include "game/services/Custom_Analytics.h"
 #include "game/store/ShopManager.h"
+#include "game/store/TabletHandler.h"
 #include "game/ui/SfxManager.h"
 #include "game/ui/UIManager.h"
 
@@ -76,6 +77,7 @@ Routine TutorialManager::StartUp() {
 
 void TutorialManager::Update() {
     if (!hasReachedTarget) TurnCamera();
+    DockBanner();
     if (Prefs::GetInt("MartTutorial") == 1) BlockCounter = false;
     WatchShopOffer();
 }
@@ -348,6 +350,13 @@ void TutorialManager::Cheer() {
 
 void TutorialManager::HandleObjective(std::string str, float delay) {
     StartCoroutine(Objective(std::move(str), delay));
+}
+
+void TutorialManager::DockBanner() {
+    const Dock& dock = TabletHandler::Instance->Tablet->activeSelf() ? tabletDock : playDock;
+    RectTransform& frame = *objective->transform().parent()->gameObject().GetComponent<RectTransform>();
+    frame.anchorMin = frame.anchorMax = frame.pivot = dock.anchor;
+    frame.anchoredPosition = dock.offset;
 }
 
 void TutorialManager::SlideBanner(float from, float to, Ease ease, float delay) {

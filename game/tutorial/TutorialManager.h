@@ -53,6 +53,10 @@ public:
     Ref<GameObject> DoorFinger;
     Ref<Button> SkipBtn;
     Ref<GameObject> objective, objTick, objArrow;
+    /// Where the banner rests: in the play view, and over the tablet, whose tabs it must leave free.
+    struct Dock {
+        Vec2 anchor, offset;
+    } playDock, tabletDock;
     Ref<Text> objText;
     Ref<ScrollView> StoreScroll;
     Ref<GameObject> CloseSign, OpenSign;
@@ -105,6 +109,7 @@ private:
     void TurnCamera();
     void Cheer();
     void SlideBanner(float from, float to, Ease ease, float delay);
+    void DockBanner();
     /// Shows the interactive mess of a step in place of its look-alike, and lists it as mess.
     void Uncover(GameObject& real, GameObject& dummy, std::vector<Ref<GameObject>>& list);
 

@@ -10,40 +10,45 @@ using Align = Text::Align;
 
 /// A hand beside a widget that points the way `points` goes, nodding that way.
 GameObject* Finger(const char* name, GameObject& target, Vec2 anchor, Vec2 offset, const char* glyph, Vec2 points) {
-    Text& hand = Label(name, target, {anchor, offset, Vec2(64)}, glyph, 54, kAmber);
+    Image& glow = Picture(name, target, {anchor, offset, Vec2(70)}, sprites::Disc(), Rgb(0xFFF3C4, 0.55f));
+    Text& hand = Label("Hand", glow.gameObject(), {}, glyph, 58, kAmber);
     hand.shadow = true;
-    RectTransform& place = *hand.gameObject().GetComponent<RectTransform>();
+    RectTransform& place = *glow.gameObject().GetComponent<RectTransform>();
     const Vec2 rest = place.anchoredPosition, nod = points * 12.f;
     tween::Value(hand, 0, 1, 0.45f, [&place, rest, nod](float t) { place.anchoredPosition = rest + nod * t; })
         .SetEase(Ease::InOutQuad)
         .SetLoops(-1, LoopType::Yoyo);
-    return Hidden(hand.gameObject());
+    return Hidden(glow.gameObject());
 }
 
 GameObject* Above(const char* name, GameObject& target) {
-    return Finger(name, target, kTop, {0, 50}, "☟", {0, -1});
+    return Finger(name, target, kTop, {0, 76}, "☟", {0, -1});
 }
 
 /// An instruction card that leaves the screen around it free to touch.
 GameObject* Instruction(const char* name, GameObject& canvas, const char* term, float y) {
-    GameObject& card = Card(name, canvas, {kTop, {0, y}, {640, 96}}, Rgb(0x14262F, 0.85f));
-    Localized(Label("Text", card, {kMiddle, {0, 0}, {600, 84}}, term, 21));
+    GameObject& card = Card(name, canvas, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
+    Localized(Label("Text", card, {kMiddle, {0, 0}, {560, 84}}, term, 21));
     return Hidden(card);
 }
 
 void BuildBanner(TutorialManager& tutorial, GameObject& canvas) {
-    GameObject& banner = Card("Objective", canvas, {kTopLeft, {16, -184}, {380, 60}}, kTeal);
+    // The frame stays put while the banner slides in and out of it.
+    tutorial.playDock = {kTopLeft, {16, -184}};
+    tutorial.tabletDock = {kBottom, {0, 4}};
+    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -184}, {470, 68}});
+    GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 68}}, kTeal);
     tutorial.objective = Hidden(banner);
-    Text& text = Localized(Label("objText", banner, {kMiddle, {0, 0}, {356, 52}}, "", 20));
-    text.shrinkToFit = true;
+    Text& text = Localized(Label("objText", banner, {kMiddle, {0, 0}, {446, 62}}, "", 19));
+    text.bold = true;
     tutorial.objText = &text;
     tutorial.ObjTextLoc = text.gameObject().GetComponent<LocalizedText>();
     tutorial.objTick = Hidden(Label("objTick", banner, {}, "✔", 40).gameObject());
-    tutorial.objArrow = Finger("objArrow", banner, kMidRight, {46, 0}, "☜", {-1, 0});
+    tutorial.objArrow = Finger("objArrow", banner, kMidRight, {80, 0}, "☜", {-1, 0});
 
-    GameObject& welcome = Card("ObjectiveTutorial", canvas, {kTop, {0, -150}, {640, 150}}, Rgb(0x14262F, 0.9f));
+    GameObject& welcome = Card("ObjectiveTutorial", canvas, {kTop, {150, -270}, {600, 150}}, Rgb(0x14262F, 0.9f));
     tutorial.ObjectiveTutorial = Hidden(welcome);
-    Localized(Label("Text", welcome, {kTop, {0, -10}, {600, 76}}, "tutorial objective", 21));
+    Localized(Label("Text", welcome, {kTop, {0, -10}, {560, 76}}, "tutorial objective", 21));
     tutorial.SkipBtn = &Localized(PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen));
 }
 
@@ -57,8 +62,8 @@ void BuildTutorialHints(Hospital& hospital) {
 
     tutorial.CamBlock = Hidden(*ui.PlayerCanvas->FindChild("CamBlock"));
     BuildBanner(tutorial, canvas);
-    tutorial.CamTutorial = Instruction("CamTutorial", canvas, "tutorial look", -150);
-    tutorial.MoveTutorial = Instruction("MoveTutorial", canvas, "tutorial walk", -150);
+    tutorial.CamTutorial = Instruction("CamTutorial", canvas, "tutorial look", -270);
+    tutorial.MoveTutorial = Instruction("MoveTutorial", canvas, "tutorial walk", -270);
 
     tutorial.cameraLook = hospital.player.cameraLook;
     tutorial.Joystick = ui.WalkingControls->FindChild("Joystick");
@@ -71,7 +76,7 @@ void BuildTutorialHints(Hospital& hospital) {
     tutorial.PurchaseFinger = Above("PurchaseFinger", ui.PurchaseBtn->gameObject());
     GameObject& clinicAnswer = *hospital.site.FindChild(ToString(RoomType::Clinic) + "Button");
     tutorial.membershipFinger = Above("membershipFinger", clinicAnswer);
-    tutorial.TabFinger = Finger("TabFinger", ui.TabletButton->gameObject(), kMidLeft, {-48, 0}, "☞", {1, 0});
+    tutorial.TabFinger = Finger("TabFinger", ui.TabletButton->gameObject(), kMidLeft, {-76, 0}, "☞", {1, 0});
 
     tutorial.StoreButton = tablet.HeaderButtons.at(TabletHandler::kMachines);
     tutorial.LicenseButton = tablet.HeaderButtons.at(TabletHandler::kLicences);
@@ -80,12 +85,12 @@ void BuildTutorialHints(Hospital& hospital) {
     tutorial.StoreScroll = tablet.Screens.at(TabletHandler::kMachines)->GetComponentInChildren<ScrollView>();
     tutorial.LicenseScroll = tablet.Screens.at(TabletHandler::kLicences)->GetComponentInChildren<ScrollView>();
     tutorial.LicenseFinger =
-        Finger("LicenseFinger", tutorial.LicenseButton->gameObject(), kBottom, {0, -44}, "☝", {0, 1});
+        Finger("LicenseFinger", tutorial.LicenseButton->gameObject(), kBottom, {0, -76}, "☝", {0, 1});
     // These two move onto the first row of their list once it is there.
     tutorial.itemFinger =
-        Finger("itemFinger", *tablet.Screens.at(TabletHandler::kMachines), kMidRight, {-40, 0}, "☜", {-1, 0});
+        Finger("itemFinger", *tablet.Screens.at(TabletHandler::kMachines), kBottom, {40, -34}, "☝", {0, 1});
     tutorial.LicenseItemFinger =
-        Finger("LicenseItemFinger", *tablet.Screens.at(TabletHandler::kLicences), kMidRight, {-40, 0}, "☜", {-1, 0});
+        Finger("LicenseItemFinger", *tablet.Screens.at(TabletHandler::kLicences), kBottom, {40, -34}, "☝", {0, 1});
 }
 
 }  // namespace game

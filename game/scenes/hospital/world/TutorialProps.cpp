@@ -13,7 +13,7 @@ using namespace palette;
 /// An arrow that hovers over what the tutorial points at, bobbing so that it catches the eye.
 GameObject& Pointer(const char* name, GameObject& parent, Vec3 position) {
     MeshBuilder mesh;
-    mesh.Cone({0, 0, 0}, {0, 0.45f, 0}, 0, 0.3f, kAmber).Cylinder({0, 0.45f, 0}, {0, 1, 0}, 0.1f, kAmber);
+    mesh.Cone({0, 0, 0}, {0, 0.36f, 0}, 0, 0.22f, kAmber).Cylinder({0, 0.36f, 0}, {0, 0.8f, 0}, 0.07f, kAmber);
     GameObject& arrow = *Hidden(Node(name, &parent, position));
     GameObject& model = Prop("Arrow", arrow, mesh, {}, {}, Glowing());
     model.GetComponent<MeshRenderer>()->castShadows = false;
@@ -46,8 +46,8 @@ GameObject& Mess(const char* name, GameObject& site, const char* prefab, std::in
     return group;
 }
 
-GameObject& PickUp(const char* name, const char* tag, GameObject& site, MeshBuilder& mesh, Vec3 position, float yaw) {
-    GameObject& thing = *Hidden(Prop(name, site, mesh, position, {0, yaw, 0}));
+GameObject& PickUp(const char* name, const char* tag, GameObject& site, MeshBuilder& mesh, Vec3 position, Vec3 pose) {
+    GameObject& thing = *Hidden(Prop(name, site, mesh, position, pose));
     MakeInteractable(thing, tag, Shape::Box({0.6f, 1.3f, 0.6f}, {0, 0.65f, 0}));
     FloorShadow(thing, {}, Vec2(0.6f));
     return thing;
@@ -61,7 +61,7 @@ void BuildTutorialProps(Hospital& hospital) {
     GameObject& site = hospital.site;
     const float door = plan::kHall.max.y;
 
-    tutorial.playerStart = Point("TutorialStart", site, {-1.4f, 0.02f, door + 5.2f}, 165);
+    tutorial.playerStart = Point("TutorialStart", site, {0.8f, 0.02f, door + 6.6f}, 190);
     tutorial.ForSaleBoard = Hidden(ForSaleBoard(site, {-3.6f, 0, door + 2.4f}));
     tutorial.SaleBoardPointer = &Pointer("SaleBoardPointer", site, {-3.6f, 2.3f, door + 2.4f});
     tutorial.DoorPointer = &Pointer("DoorPointer", site, {0, 3.3f, door + 0.7f});
@@ -83,11 +83,12 @@ void BuildTutorialProps(Hospital& hospital) {
     mesh.Cylinder({0, 0.12f, 0}, {0, 1.25f, 0}, 0.018f, kWood).Box({0, 0.08f, 0}, {0.42f, 0.1f, 0.09f}, kRed);
     for (int tuft = 0; tuft < 8; ++tuft)
         mesh.Box({static_cast<float>(tuft) * 0.05f - 0.175f, 0.02f, 0}, {0.045f, 0.06f, 0.06f}, Rgb(0xF5D470));
-    tutorial.Broom = &PickUp("BroomPickUp", "Broom", site, mesh, {3.6f, 0, door - 0.45f}, 0);
+    // Leaning on the front wall.
+    tutorial.Broom = &PickUp("BroomPickUp", "Broom", site, mesh, {3.6f, 0, door - 0.42f}, {14, 0, 0});
     // A stool holds the bottle up where it can be seen.
     mesh.RoundedBox({0, 0.3f, 0}, {0.34f, 0.6f, 0.34f}, 0.04f, kSteel);
     instruments::AirSpray(mesh.At({0, 0.6f, 0}));
-    tutorial.Spray = &PickUp("SprayPickUp", "Spray", site, mesh, {-3.6f, 0.02f, door - 0.45f}, 0);
+    tutorial.Spray = &PickUp("SprayPickUp", "Spray", site, mesh, {-3.6f, 0.02f, door - 0.45f}, {});
 
     GameObject& clinic = *site.FindChild("ClinicMarker");
     tutorial.Clinic = &clinic;
