@@ -8,6 +8,7 @@
 namespace game {
 
 class CameraLook;
+class ShopItem;
 
 /// Guides the first play-through, one step at a time, and teaches the tablet afterwards.
 /// It never watches the world: whatever completes the current step calls `Continue`.
@@ -121,6 +122,7 @@ private:
     void EndShopTutorial(bool done);
     void WatchShopOffer();
     void SetCrosses(bool interactable);
+    ShopItem* FirstStoreItem() const;
     Button* FirstStoreRow() const;
     Button* FirstLicenceRow() const;
 

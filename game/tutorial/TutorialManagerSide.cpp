@@ -26,9 +26,14 @@ void Unhook(Button* button, std::optional<Token>& hook) {
 
 }  // namespace
 
-Button* TutorialManager::FirstStoreRow() const {
+ShopItem* TutorialManager::FirstStoreItem() const {
     const auto& rows = ShopManager::instance->shopItems;
-    return rows.empty() || !rows.front() ? nullptr : rows.front()->GetComponent<ShopItem>()->button.get();
+    return rows.empty() || !rows.front() ? nullptr : rows.front()->GetComponent<ShopItem>();
+}
+
+Button* TutorialManager::FirstStoreRow() const {
+    const ShopItem* item = FirstStoreItem();
+    return item ? item->button.get() : nullptr;
 }
 
 Button* TutorialManager::FirstLicenceRow() const {
@@ -126,9 +131,9 @@ void TutorialManager::EndShopTutorial(bool done) {
 void TutorialManager::WatchShopOffer() {
     if (!shopBuyArmed_) return;
     const UIManager& ui = *UIManager::instance;
-    const Button* first = FirstStoreRow();
+    const ShopItem* first = FirstStoreItem();
     const HospitalRoom* offered = ui.PurchasePanel->activeSelf() ? ui.tempMach.get() : nullptr;
-    const HospitalRoom* taught = first ? first->gameObject().GetComponent<ShopItem>()->machine.get() : nullptr;
+    const HospitalRoom* taught = first ? first->machine.get() : nullptr;
     // The offer was closed, or another took its place, and with it the buy button's hook.
     if (!offered || offered != taught) EndShopTutorial(taught && taught->isPurchased);
 }
