@@ -109,6 +109,15 @@ TEST_F(Tutorial, AFirstTreatmentOfAnEarlierGameDoesNotKeepItFromEnding) {
     EXPECT_EQ(Prefs::GetInt("MartTutorial"), 1);
 }
 
+TEST_F(Tutorial, AnEarlyVisitToTheClinicDoesNotKeepItFromEnding) {
+    Open();
+    while (step() != 6) FollowBanner();
+    WalkTo(Room(RoomType::Clinic).pos->position() + kForward);
+    EXPECT_EQ(tutorial().tut, 0);
+    FollowTutorial();
+    EXPECT_EQ(Prefs::GetInt("MartTutorial"), 1);
+}
+
 /// Wanders, presses whatever is offered and pauses, before each step is done as the banner says.
 struct Disobedient : Tutorial, testing::WithParamInterface<uint32_t> {
     std::mt19937 chance{GetParam()};
