@@ -146,7 +146,8 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
             if (InHospital() && CanWalk() && Visible("pauseButton") && Time::timeScale() > 0) return;
             // A joystick that only shows under the finger is put back where it can be seen.
             if (InHospital() && Reachable("pauseButton") && !Visible("JoystickBase")) {
-                for (const char* button : {"pauseButton", "DefaultSettings", "Resume"}) {
+                // An open choice of joystick may cover the defaults; picking its first entry does as well.
+                for (const char* button : {"pauseButton", "DefaultSettings", "JoystickMode 0", "Resume"}) {
                     Wait(0.5f);
                     if (Reachable(button)) Tap(button);
                 }
