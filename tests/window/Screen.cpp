@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+Screen::Screen(glm::ivec2 size) : window("test", size) {
+    // The engine lays out and hit-tests for this size from the first frame.
+    window.PumpEvents();
+}
+
 Picture Screen::Shoot(const std::string& name) {
     window.PumpEvents();
     renderer.Render();
