@@ -32,8 +32,10 @@ void Text::Draw(Painter& painter, const Placement& placement) const {
     if (text.empty() || placement.scale <= 0) return;
     // Glyphs are rasterised for the canvas's scale only; a widget that grows or shrinks stretches them.
     const float canvasScale = gameObject().GetComponentInParent<Canvas>()->scaleFactor();
-    const Font::Style style{std::max(1, static_cast<int>(std::lround(fontSize * canvasScale))), bold};
-    float stretch = placement.scale / canvasScale;
+    const float pixels = fontSize * canvasScale;
+    const Font::Style style{std::max(1, static_cast<int>(std::lround(pixels))), bold};
+    // Drawn at the size asked rather than the whole pixels rasterised, so that a line is as long on any screen.
+    float stretch = placement.scale / canvasScale * pixels / static_cast<float>(style.pixelSize);
     const Rect& rect = placement.rect;
 
     const std::u32string characters = DecodeUtf8(text);

@@ -171,4 +171,23 @@ TEST_F(Ui, LongTextWrapsInsideItsRectangle) {
     EXPECT_GT(ink.size().y, 55);
 }
 
+TEST_F(Ui, ALineIsAsLongInCanvasUnitsOnEveryScreen) {
+    GameObject& label = GameObject::Create("label", &canvas);
+    label.AddComponent<RectTransform>().sizeDelta = {400, 40};
+    auto& text = label.AddComponent<Text>();
+    text.text = "Rent for day";
+    text.alignment = Text::Align::Left;
+    text.fontSize = 20;
+    Font font;
+    std::vector<float> widths;
+    // Scales of 1, 0.625 (where 20 px is 12.5) and 1.5.
+    for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(800, 600), glm::ivec2(1920, 1080)}) {
+        Application::SetScreenSize(screen);
+        Painter painter(font);
+        painter.Paint(Canvas::VisibleGraphics().at(0));
+        widths.push_back(painter.mesh()->bounds.size().x / canvas.GetComponent<Canvas>()->scaleFactor());
+    }
+    EXPECT_THAT(widths, testing::Each(testing::FloatNear(widths[0], widths[0] * 0.02f)));
+}
+
 }  // namespace
