@@ -23,9 +23,16 @@ public:
     bool orthographic = false;
     /// Half the height of an orthographic view.
     float orthographicSize = 5;
+    /// The narrowest screen, as width over height, that the view is framed for: on a narrower one it takes in more
+    /// above and below, so that nothing is lost at the sides. Zero keeps the height.
+    float minAspect = 0;
     float nearClipPlane = 0.08f;
     float farClipPlane = 160;
     int depth = 0;
+
+private:
+    /// How much taller than asked the view is on this screen.
+    float Widening() const;
 };
 
 }  // namespace eng

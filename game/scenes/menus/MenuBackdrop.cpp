@@ -27,7 +27,10 @@ void BuildView() {
     sun.intensity = 0.42f;
 
     GameObject& eye = Node("MenuCamera", nullptr, {7.5f, 1.35f, 20}, {-9, 180, 0});
-    eye.AddComponent<Camera>().fieldOfView = 50;
+    auto& camera = eye.AddComponent<Camera>();
+    camera.fieldOfView = 50;
+    // The two figures at the right edge stay in view on a squarer screen.
+    camera.minAspect = 16.f / 9;
     tween::LocalMove(eye.transform(), Axis::X, 7.9f, 7).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 

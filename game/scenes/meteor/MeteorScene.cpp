@@ -35,17 +35,19 @@ void BuildSky(GameObject& space) {
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographic = true;
     camera.orthographicSize = 4;
+    // Meteors come in from the sides, which a squarer screen must show as well.
+    camera.minAspect = 16.f / 9;
 
-    // Lighter towards the bottom, where the dark end of the aiming line must show.
+    // Lighter towards the bottom, where the dark end of the aiming line must show. Tall enough for a 4:3 screen.
     MeshBuilder mesh;
-    mesh.Grid(41, 11, [](int column, int row) {
-        const Vec3 at{0.8f * static_cast<float>(column - 20), 0.8f * static_cast<float>(row - 5), 3};
-        const Color night = Lerp(Rgb(0x3B4396), Rgb(0x090D2A), static_cast<float>(row) / 9);
+    mesh.Grid(41, 15, [](int column, int row) {
+        const Vec3 at{0.8f * static_cast<float>(column - 20), 0.8f * static_cast<float>(row - 7), 3};
+        const Color night = Lerp(Rgb(0x3B4396), Rgb(0x090D2A), Clamp01(static_cast<float>(row - 2) / 9));
         return Vertex{at, -kForward, {}, Lerp(night, Rgb(0x8A3F9E), 0.35f * Relief(at * 0.35f))};
     });
     for (int star = 0; star < 400; ++star) {
         const float size = star % 12 ? Random::Range(0.008f, 0.02f) : 0.04f;
-        mesh.At({Random::Range(-12.f, 12.f), Random::Range(-4.f, 4.f), 2})
+        mesh.At({Random::Range(-12.f, 12.f), Random::Range(-5.5f, 5.5f), 2})
             .Quad({-size, 0, 0}, {0, size, 0}, {size, 0, 0}, {0, -size, 0}, star % 5 ? kWhite : Rgb(0xFFD98A));
     }
     Prop("Stars", space, mesh, {}, {}, Glowing());
