@@ -9,6 +9,7 @@ namespace game {
 void CameraSetForSurgery::TakeOver(bool taken) {
     look->SetEnabled(!taken);
     Show(canvas, !taken);
+    if (clock) clock->SetParent(taken ? clockAside.get() : clockHome.get(), false);
     inSurgery = taken;
 }
 

@@ -19,6 +19,8 @@ public:
     Ref<CameraLook> look;
     /// Hidden while the camera is away from the player.
     Ref<GameObject> canvas;
+    /// The HUD's clock, which fills `clockHome`, and `clockAside` while the camera is away.
+    Ref<Transform> clock, clockHome, clockAside;
     /// True until the camera is back.
     bool inSurgery = false;
 

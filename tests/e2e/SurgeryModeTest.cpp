@@ -54,6 +54,24 @@ TEST_F(SurgeryMode, HoldsThePlayerOverTheChestUntilTheyStepBack) {
     EXPECT_FALSE(Visible("enterSurgeryButton"));
 }
 
+TEST_F(SurgeryMode, TheClockStandsAsideFromTheFaceWhileOperating) {
+    // The face lies at the top of the middle of the view.
+    const auto overTheFace = [] {
+        const Rect clock = The<RectTransform>("Clock").screenRect();
+        const float third = static_cast<float>(Application::screenSize().x) / 3;
+        return Visible("Clock") && clock.max.x > third && clock.min.x < 2 * third;
+    };
+    Admit("HeartTransplant.Body.Nora");
+    ASSERT_TRUE(overTheFace()) << "at the top in the middle while walking";
+    for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(800, 600)}) {
+        Application::SetScreenSize(screen);
+        EnterSurgeryMode();
+        EXPECT_FALSE(overTheFace()) << screen.x << "x" << screen.y;
+        LeaveSurgeryMode();
+        EXPECT_TRUE(overTheFace());
+    }
+}
+
 TEST_F(SurgeryMode, EnteringAgainWhileTheCameraReturnsKeepsItAtTheTable) {
     EnterSurgeryMode();
     Tap("exitButton");

@@ -94,6 +94,9 @@ void ConnectSurgeryMode(Hospital& hospital, GameObject& rig, MovementController&
     camera.cameraChild = &hospital.ui.FpsCam->transform();
     camera.look = hospital.player.cameraLook;
     camera.canvas = hospital.ui.WalkingControls;
+    camera.clock = &hospital.ui.clockText->gameObject().parent()->transform();
+    camera.clockHome = camera.clock->parent();
+    camera.clockAside = &GameObject::Find("ClockAside")->transform();
     table->camSet = &camera;
     table->player = &movement.transform();
     table->playerCollider = movement.gameObject().GetComponent<CharacterController>();

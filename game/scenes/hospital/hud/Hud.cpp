@@ -45,7 +45,10 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     ui.SatisfySlider->interactable = false;
     hospital.patients.patientThanked.AddPersistent([&ui] { ui.CustomerSatisfied(); });
 
-    GameObject& clock = Card("Clock", canvas, {kTop, {0, -16}, {190, 64}});
+    // The clock fills one of two docks; over the operating table it moves to the second, clear of the face.
+    GameObject& home = Widget("ClockHome", canvas, {kTop, {0, -16}, {190, 64}});
+    Widget("ClockAside", canvas, {kTopRight, {-89, -84}, {190, 64}});
+    GameObject& clock = Card("Clock", home, {});
     ui.clockText = &Label("clockText", clock, {kTop, {0, -5}, {190, 32}}, "", 26);
     ui.dayText = &Label("dayText", clock, {kBottom, {0, 6}, {190, 20}}, "", 15, kMint);
     // The hours start with a run of tabs, which leaves room for the words in front of them.
