@@ -146,20 +146,27 @@ void BuildSideButtons(UIManager& ui, GameObject& canvas) {
         &Picture("ChristmasButtonShine", *ui.ChristmasButton, {kMiddle, {}, Vec2(76)}, sprites::Ring(), kAmber)
              .gameObject();
 
-    const Spot leave{kBottomRight, {-24, 24}, {160, 64}};
-    ui.LeaveCounter = hidden(PushButton("LeaveCounter", canvas, leave, "✖ Leave", kRed));
-    ui.LeaveShopCounter = hidden(PushButton("LeaveShopCounter", canvas, leave, "✖ Leave", kRed));
+    ui.LeaveCounter = hidden(PushButton("LeaveCounter", canvas, {kBottomRight, {-24, 24}, {160, 64}}, "✖ Leave", kRed));
+    // On the shop's stock panel, which reaches under them.
+    ui.LeaveShopCounter =
+        hidden(PushButton("LeaveShopCounter", canvas, {kBottomRight, {-32, 36}, {160, 60}}, "✖ Leave", kRed));
     ui.DiscardCustomer =
-        hidden(PushButton("DiscardCustomer", canvas, {kBottomRight, {-24, 100}, {160, 64}}, "Send away", kSlate));
+        hidden(PushButton("DiscardCustomer", canvas, {kBottomRight, {-32, 108}, {160, 60}}, "Send away", kSlate));
+    // Nobody comes to the shop counter yet, so there is never anyone to send away.
+    ui.DiscardCustomer->interactable = false;
     ui.ZoomButton = hidden(PushButton("ZoomButton", canvas, {kMidRight, {-24, 0}, Vec2(56)}, "+", kGlass));
     ui.UnZoomButton = hidden(PushButton("UnZoomButton", canvas, {kMidRight, {-24, 0}, Vec2(56)}, "−", kGlass));
 }
 
-void BuildMessages(Hospital& hospital, GameObject& canvas) {
-    UIManager& ui = hospital.ui;
+/// Built before the tablet and the dialogs, which cover it: news of the day waits for the play view.
+void BuildToast(UIManager& ui, GameObject& canvas) {
     GameObject& toast = Card("Notification", canvas, {kTop, {0, -124}, {380, 60}}, kTeal);
     ui.NotificationText = &Label("NotificationText", toast, {}, "", 28);
     FadesAway(toast);
+}
+
+void BuildMessages(Hospital& hospital, GameObject& canvas) {
+    UIManager& ui = hospital.ui;
     ui.NotEnoughCashError = Hidden(Card("NotEnoughCashError", canvas, {kTop, {0, -194}, {340, 54}}, kRed));
     Label("Caption", *ui.NotEnoughCashError, {}, "Not enough cash!", 24);
     GameObject& error = *Hidden(Card("Error", canvas, {kTop, {0, -254}, {440, 54}}, kRed));

@@ -69,7 +69,8 @@ void BuildRegisterView(Hospital& hospital, CashCounterManager& counter) {
     hospital.gym.Message = &Label("Message", view, {kBottom, {0, 170}, {900, 40}}, "", 26);
     hospital.gym.Message->shadow = true;
 
-    GameObject& desk = Card("RoomChoice", view, {kBottom, {0, 24}, {720, 132}});
+    // Right of the column of room cards, and of the finger that points at the last one's price.
+    GameObject& desk = Card("RoomChoice", view, {kBottom, {70, 24}, {720, 132}});
     Label("Caption", desk, {kTop, {0, -8}, {720, 30}}, "Send the patient to", 18, kMint);
     for (const RoomType type : {RoomType::Clinic, RoomType::Surgery, RoomType::Psychiatrist}) {
         const int answer = static_cast<int>(type);

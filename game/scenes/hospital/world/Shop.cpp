@@ -108,13 +108,14 @@ void BuildCounterView(GymShopManager& shop, const ItemsManager& catalogue) {
     // Below the camera, so the whole view comes and goes with it.
     GameObject& view = GameObject::Create("ShopView", &eye);
     view.AddComponent<Canvas>();
-    GameObject& desk = Card("ShopStock", view, {kBottom, {-88, 24}, {996, 204}});
+    // Wide enough to back the buttons at its right end as well, whatever stands behind them.
+    GameObject& desk = Card("ShopStock", view, {kBottom, {19, 24}, {1210, 204}});
     shop.WaitingScreen = &Label("ShopWaitingScreen", desk, {kTopLeft, {20, -8}, {400, 30}}, "Waiting for customers", 18,
                                 kMint, Text::Align::Left)
                               .gameObject();
     Label("Hint", desk, {kTopRight, {-20, -8}, {500, 30}}, "Tap a product that has run out to reorder it", 16, kSteel,
           Text::Align::Right);
-    GameObject& tray = Widget("Options", desk, {kTop, {0, -42}, {974, 150}});
+    GameObject& tray = Widget("Options", desk, {kTopLeft, {11, -42}, {974, 150}});
     auto& grid = tray.AddComponent<GridLayout>();
     grid.cellSize = {154, 150};
     grid.spacing = Vec2(10);
