@@ -196,6 +196,7 @@ void BuildHud(Hospital& hospital) {
     BuildStatus(hospital, canvas);
     BuildActionButtons(hospital);
     BuildSideButtons(ui, canvas);
+    BuildToast(ui, canvas);
     BuildTablet(hospital);
     BuildMessages(hospital, canvas);
 }
