@@ -23,7 +23,8 @@ GameObject& Pointer(const char* name, GameObject& parent, Vec3 position) {
 
 GameObject& ForSaleBoard(GameObject& site, Vec3 position) {
     MeshBuilder mesh;
-    for (const float x : {-0.75f, 0.75f}) mesh.Box({x, 0.8f, 0}, {0.09f, 1.6f, 0.09f}, kWood);
+    // The posts stand behind the board, where they hide none of its lettering.
+    for (const float x : {-0.75f, 0.75f}) mesh.Box({x, 0.8f, -0.13f}, {0.09f, 1.6f, 0.09f}, kWood);
     mesh.Box({0, 1.45f, -0.06f}, {1.9f, 1, 0.05f}, kPaper).Box({0, 1.92f, -0.03f}, {1.9f, 0.08f, 0.04f}, kRed);
     GameObject& board = Prop("ForSaleBoard", site, mesh, position);
     Lettering(board, "FOR SALE", {0, 1.62f, -0.02f}, 0, 0.34f, kRed);
