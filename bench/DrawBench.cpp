@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "engine/gl/GlRenderer.h"
 #include "engine/gl/Shaders.h"
@@ -18,6 +19,13 @@ void InWindow(benchmark::State& state, const std::function<void(Window&)>& measu
     } catch (const NoDisplayError&) {
         state.SkipWithError("needs a display: run under xvfb-run");
     }
+}
+
+/// The processor time of the calling thread.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// The least a frame can cost: the screen covered once with a filtered texture.
@@ -49,6 +57,7 @@ struct Visitor : ScriptedPlayer {
         TimeManager::instance->IsDayCycleOn = false;
         Teleport({3.4f, 8.2f});
         LookAt({-0.6f, 2.4f, 3});
+        if (sight == Scenery::Tablet) OpenTablet(TabletHandler::kMachines);
 
         GlRenderer renderer;
         engine->render = [&] { renderer.Render(); };
@@ -58,7 +67,10 @@ struct Visitor : ScriptedPlayer {
             window.Present();
         };
         frame();  // compiles the shaders
+        const double began = ThreadSeconds();
         for (auto _ : state) frame();
+        // The thread that transforms and bins the triangles; the rasteriser's threads wait on it.
+        state.counters["main_ms"] = benchmark::Counter((ThreadSeconds() - began) * 1e3 / state.iterations());
         engine->render = nullptr;
     }
 };
@@ -75,5 +87,6 @@ void DrawnFrame(benchmark::State& state, Scenery sight) {
         ->Iterations(300)
 DRAWN_FRAME(Hall);
 DRAWN_FRAME(HallWithShadows);
+DRAWN_FRAME(Tablet);
 
 }  // namespace
