@@ -49,7 +49,8 @@ void HospitalFrameWithTenPatientsAndTheCrowd(benchmark::State& state) {
     Hospital hospital;
     hospital.FillTheQueue();
     for (auto _ : state) hospital.Frame();
-    state.counters["objects"] = static_cast<double>(World::Get().objects().size());
+    state.counters["figures"] = static_cast<double>(
+        std::ranges::count_if(Animator::All(), [](const Animator* figure) { return figure->isActiveAndEnabled(); }));
 }
 BENCHMARK(HospitalFrameWithTenPatientsAndTheCrowd)->Unit(benchmark::kMicrosecond);
 

@@ -143,6 +143,21 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_THAT(child.position(), IsNear(Vec3(4, 0, 0), 1e-4));
 }
 
+TEST_F(Lifecycle, AWorldRotationFollowsEveryTurnAbove) {
+    Transform& root = GameObject::Create("root").transform();
+    Transform& arm = GameObject::Create("arm", &root.gameObject()).transform();
+    Transform& hand = GameObject::Create("hand", &arm.gameObject()).transform();
+    hand.SetLocalEulerAngles({0, 0, 30});
+    EXPECT_THAT(hand.forward(), IsNear(kForward, 1e-5));
+    root.SetLocalEulerAngles({0, 90, 0});
+    EXPECT_THAT(hand.forward(), IsNear(kRight, 1e-5));
+    arm.SetLocalEulerAngles({-90, 0, 0});
+    EXPECT_THAT(hand.forward(), IsNear(kUp, 1e-5));
+    hand.SetRotation(Quat(1, 0, 0, 0));
+    EXPECT_THAT(hand.forward(), IsNear(kForward, 1e-5));
+    EXPECT_THAT(hand.up(), IsNear(kUp, 1e-5));
+}
+
 TEST_F(Lifecycle, ATemplateIsFinishedAndPlacedBeforeItWakes) {
     struct Reader : Component {
         void Awake() override { seen = transform().position() + Vec3(wired); }
