@@ -11,6 +11,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 namespace {
@@ -74,8 +75,9 @@ void GlRenderer::Render() {
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (const Camera* camera = Camera::Current()) DrawWorld(*camera);
-    DrawUi();
+    const std::vector<Canvas::Item> interface = Canvas::VisibleGraphics();
+    if (const Camera* camera = Camera::Current()) DrawWorld(*camera, interface);
+    DrawUi(interface);
     items_.clear();
     device_.Release();
 }
@@ -86,8 +88,11 @@ GlRenderer::Pass GlRenderer::PassOf(const Renderer& renderer, const Bounds& box)
     return glm::length(box.size()) > kBackdropSize ? Pass::Backdrop : Pass::Solid;
 }
 
-void GlRenderer::DrawWorld(const Camera& camera) {
-    const Sight sight(camera);
+void GlRenderer::DrawWorld(const Camera& camera, const std::vector<Canvas::Item>& interface) {
+    Sight sight(camera);
+    for (const Canvas::Item& item : interface)
+        if (item.graphic->coversWorld && item.alpha >= 1 && item.graphic->color.a >= 1)
+            sight.CoverScreen(item.graphic->CoveredArea(item.placement).Intersect(item.clip));
     Collect(camera, sight);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -144,7 +149,7 @@ void GlRenderer::Collect(const Camera& camera, const Sight& sight) {
         const float distance = glm::distance(view.position, box.center());
         const float order = renderer->sharedMaterial->transparent ? -distance : distance + glm::length(box.size()) / 2;
         const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-        const bool visible = renderer->overlay ? InFrustum(box, sight.viewProjection) : sight.Reaches(box);
+        const bool visible = renderer->overlay ? sight.ReachesOverWorld(box) : sight.Reaches(box);
         items_.push_back({renderer, std::move(mesh), model, box, PassOf(*renderer, box), order, scale, visible});
     }
     std::ranges::stable_sort(items_, {}, &Item::distance);
@@ -212,9 +217,9 @@ void GlRenderer::DrawSky(const Camera& camera) {
     device_.Draw(screenQuad_);
 }
 
-void GlRenderer::DrawUi() {
+void GlRenderer::DrawUi(const std::vector<Canvas::Item>& interface) {
     painter_.Begin();
-    for (const Canvas::Item& item : Canvas::VisibleGraphics()) painter_.Paint(item);
+    for (const Canvas::Item& item : interface) painter_.Paint(item);
     if (painter_.mesh()->indices.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

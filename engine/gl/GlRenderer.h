@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sight.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Painter.h"
 
 namespace eng {
@@ -37,12 +38,12 @@ private:
     };
 
     static Pass PassOf(const Renderer& renderer, const Bounds& box);
-    void DrawWorld(const Camera& camera);
+    void DrawWorld(const Camera& camera, const std::vector<Canvas::Item>& interface);
     void Collect(const Camera& camera, const Sight& sight);
     Mat4 DrawShadowMap(const Light& light, Vec3 around, const Sight& sight);
     void DrawItems(Pass pass, bool shadows, const Sight& sight);
     void DrawSky(const Camera& camera);
-    void DrawUi();
+    void DrawUi(const std::vector<Canvas::Item>& interface);
     GlProgram& Surface(bool textured, bool shadows) { return surfaces_[(textured ? 1 : 0) + (shadows ? 2 : 0)]; }
 
     GlDevice device_;

@@ -64,7 +64,17 @@ void Sight::Cover(const std::array<Vec3, 4>& corners) {
     }
 }
 
-bool Sight::Reaches(const Bounds& box) const {
+void Sight::CoverScreen(const Rect& pixels) {
+    constexpr Vec2 kCells(kColumns - 1, kRows - 1);
+    const Vec2 screen(Application::screenSize());
+    const glm::ivec2 first = glm::max(glm::ceil(pixels.min / screen * kCells), 0.f);
+    const glm::ivec2 last = glm::min(glm::floor(pixels.max / screen * kCells), kCells);
+    for (int row = first.y; row <= last.y; ++row)
+        for (int column = first.x; column <= last.x; ++column) covered_[row][column] = true;
+}
+
+template <class Seen>
+bool Sight::AnyPointOver(const Bounds& box, const Seen& seen) const {
     if (!InFrustum(box, viewProjection)) return false;
     Bounds screen;
     for (int i = 0; i < 8; ++i) {
@@ -77,8 +87,18 @@ bool Sight::Reaches(const Bounds& box) const {
     const glm::ivec2 last = glm::ceil(glm::clamp(Vec2(screen.max) / 2.f + 0.5f, 0.f, 1.f) * cells);
     for (int row = first.y; row <= last.y; ++row)
         for (int column = first.x; column <= last.x; ++column)
-            if (nearness_[row][column] <= screen.max.z * 1.01f) return true;
+            if (seen(row, column, screen.max.z)) return true;
     return false;
+}
+
+bool Sight::Reaches(const Bounds& box) const {
+    return AnyPointOver(box, [this](int row, int column, float nearness) {
+        return !covered_[row][column] && nearness_[row][column] <= nearness * 1.01f;
+    });
+}
+
+bool Sight::ReachesOverWorld(const Bounds& box) const {
+    return AnyPointOver(box, [this](int row, int column, float) { return !covered_[row][column]; });
 }
 
 float Sight::PixelSizeAt(const Bounds& box) const {

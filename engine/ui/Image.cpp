@@ -16,4 +16,10 @@ void Image::Draw(Painter& painter, const Placement& placement) const {
     painter.DrawSprite(sprite, placement.rect, borderSize * placement.scale, button ? button->Tint(color) : color);
 }
 
+Rect Image::CoveredArea(const Placement& placement) const {
+    if (!coversWorld || fillAmount_ < 1) return {};
+    const float border = sprite && sprite->border > 0 ? borderSize * placement.scale : 0;
+    return {placement.rect.min + border, placement.rect.max - border};
+}
+
 }  // namespace eng

@@ -16,6 +16,8 @@ public:
     void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
     void Draw(Painter& painter, const Placement& placement) const override;
+    /// Less the border, where a sprite has its rounded corners.
+    Rect CoveredArea(const Placement& placement) const override;
 
     Sprite sprite;
     FillMethod fillMethod = FillMethod::Horizontal;

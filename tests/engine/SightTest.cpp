@@ -1,5 +1,6 @@
 #include "engine/render/Sight.h"
 
+#include "engine/platform/Application.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Occluder.h"
 #include "engine/render/Simplify.h"
@@ -34,6 +35,29 @@ TEST_F(Culling, AWallHidesOnlyWhatIsWhollyBehindIt) {
                  {"around the camera", {}, true},        {"behind the camera", {0, 0, -3}, false}};
     for (const auto& box : boxes)
         EXPECT_EQ(sight.Reaches({box.center - 0.5f, box.center + 0.5f}), box.seen) << box.where;
+}
+
+TEST_F(Culling, AnOpaquePanelHidesTheWorldBehindItButNotBesideIt) {
+    const auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    Sight sight(camera);
+    // The middle half of the screen, as a panel over the world would be.
+    const Vec2 screen(Application::screenSize());
+    sight.CoverScreen({screen * 0.25f, screen * 0.75f});
+    const struct {
+        const char* where;
+        Vec3 center;
+        float size;
+        bool seen;
+    } boxes[] = {{"behind it, far", {0, 0, 20}, 1, false},
+                 {"behind it, near", {0, 0, 1.5f}, 0.2f, false},
+                 {"beside it", {12, 0, 20}, 1, true},
+                 {"poking out of its edge", {0, 0, 3}, 4, true},
+                 {"around the camera", {}, 1, true}};
+    for (const auto& box : boxes) {
+        const Bounds bounds{box.center - box.size / 2, box.center + box.size / 2};
+        EXPECT_EQ(sight.Reaches(bounds), box.seen) << box.where;
+        EXPECT_EQ(sight.ReachesOverWorld(bounds), box.seen) << box.where << ", held in hand";
+    }
 }
 
 TEST(Simplifying, SavesTrianglesAndKeepsTheShape) {

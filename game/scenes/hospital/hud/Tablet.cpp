@@ -84,6 +84,7 @@ void BuildTablet(Hospital& hospital) {
     tablet.Tablet = Hidden(Widget("Tablet", *ui.MainCanvas, {kMiddle, {0, TabletHandler::kClosedY}, Vec2(1)}));
     Image& casing = Picture("Casing", *tablet.Tablet, {kMiddle, {0, 16}, {1160, 604}}, Casing());
     casing.borderSize = kRim;
+    casing.coversWorld = true;
     GameObject& device = casing.gameObject();
 
     const Page pages[] = {{"Machines", "Seats and equipment for your hospital", kTeal, sprites::Dumbbell},
