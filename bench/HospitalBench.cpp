@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -125,12 +126,20 @@ bool HasDisplay(benchmark::State& state) {
     return false;
 }
 
-/// From starting the executable to the end of the hospital's first frame, with the exit after it.
+/// From starting the executable to the end of the hospital's first frame. A headless run is timed to its exit, which
+/// follows at once; a window takes long to close, so there the time is that of the first frame's screenshot.
 void LaunchToFirstFrame(benchmark::State& state, bool windowed) {
     if (windowed && !HasDisplay(state)) return;
+    const TempDir pictures;
+    const std::filesystem::path shot = pictures.path / "first.png";
     for (auto _ : state) {
-        const Run run = RunGame(state, windowed ? "--frames 1" : "--headless --frames 1");
-        state.SetIterationTime(run.seconds);
+        std::filesystem::remove(shot);
+        const auto began = std::filesystem::file_time_type::clock::now();
+        const Run run = RunGame(
+            state, windowed ? fmt::format("--frames 1 --screenshot '{}'", shot.string()) : "--headless --frames 1");
+        const std::chrono::duration<double> drawn =
+            windowed ? std::filesystem::last_write_time(shot) - began : std::chrono::duration<double>(run.seconds);
+        state.SetIterationTime(drawn.count());
     }
 }
 BENCHMARK_CAPTURE(LaunchToFirstFrame, Headless, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
