@@ -9,6 +9,7 @@ Picture::Picture(const std::filesystem::path& file) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, file.c_str())) throw std::runtime_error("cannot read " + file.string());
     image.format = PNG_FORMAT_RGB;
+    width_ = static_cast<int>(image.width);
     pixels_.resize(size_t{image.width} * image.height);
     if (!png_image_finish_read(&image, nullptr, pixels_.data(), 0, nullptr)) throw std::runtime_error(image.message);
 }
@@ -36,4 +37,15 @@ float Picture::Brightness() const {
     double sum = 0;
     for (const glm::u8vec3& p : pixels_) sum += p.r + p.g + p.b;
     return static_cast<float>(sum / (3 * 255.0) / static_cast<double>(pixels_.size()));
+}
+
+float Picture::Brightness(const eng::Rect& area) const {
+    double sum = 0;
+    int count = 0;
+    for (int y = static_cast<int>(area.min.y); y < static_cast<int>(area.max.y); ++y)
+        for (int x = static_cast<int>(area.min.x); x < static_cast<int>(area.max.x); ++x, ++count) {
+            const glm::u8vec3 p = pixels_.at(static_cast<size_t>(y) * width_ + x);
+            sum += p.r + p.g + p.b;
+        }
+    return static_cast<float>(sum / (3 * 255.0) / std::max(count, 1));
 }

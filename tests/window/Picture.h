@@ -19,7 +19,10 @@ public:
     int Count(eng::Color color) const;
     /// The mean over all pixels, from 0 to 1.
     float Brightness() const;
+    /// The same over a part of the picture, in pixels from its top left corner.
+    float Brightness(const eng::Rect& area) const;
 
 private:
+    int width_ = 0;
     std::vector<glm::u8vec3> pixels_;
 };

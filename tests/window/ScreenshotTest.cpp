@@ -67,14 +67,21 @@ TEST_F(Screenshots, TheDayTurnsToNight) {
 TEST_F(Screenshots, TheHallIsEvenlyLitAllDay) {
     OpenQuiet();
     Wait(3);
-    std::vector<float> brightness;
-    for (const float hour : {9.5f, 12.f, 17.f}) {
+    // The low sun of the evening once left the floor dim and burnt the back wall out white.
+    const Rect backWall{{150, 245}, {270, 290}}, floor{{300, 620}, {560, 700}};
+    std::vector<float> brightness, walls, floors;
+    for (const float hour : {9.5f, 12.f, 15.f, 17.f, 17.7f}) {
         TimeManager::SetTimeOfDay(hour);
         Step();
-        const Picture picture = Shoot(fmt::format("hall-{}", static_cast<int>(hour)));
+        const Picture picture = Shoot(fmt::format("hall-{:g}", hour));
         brightness.push_back(picture.Brightness());
+        walls.push_back(picture.Brightness(backWall));
+        floors.push_back(picture.Brightness(floor));
     }
     EXPECT_THAT(brightness, testing::Each(testing::FloatNear(brightness[1], 0.02f)));
+    EXPECT_THAT(walls, testing::Each(testing::FloatNear(walls[1], 0.06f)));
+    EXPECT_THAT(floors, testing::Each(testing::FloatNear(floors[1], 0.06f)));
+    EXPECT_THAT(walls, testing::Each(testing::Lt(0.95f)));
 }
 
 TEST_F(Screenshots, Stitching) {
