@@ -18,8 +18,10 @@ namespace {
 struct Hospital : ScriptedPlayer {
     void TestBody() override {}
 
-    /// Ten patients in the queue, and the player by the entrance, facing the boxing ring and the passers-by.
+    /// Ten patients in the queue, both workers at work, and the player by the entrance, facing the boxing ring and
+    /// the passers-by.
     void FillTheQueue() {
+        for (const char* hired : {"WorkersLicense", "Cleaner_Hired", "Mechanic_Hired"}) Prefs::SetInt(hired, 1);
         Open();
         WaitFor([] { return counter().CustomerQueue.size() == 10; }, 100);
         Teleport({4, 7.5f});
@@ -46,14 +48,14 @@ struct Hospital : ScriptedPlayer {
     }
 };
 
-void HospitalFrameWithTenPatientsAndTheCrowd(benchmark::State& state) {
+void HospitalFrameWithTenPatientsTheWorkersAndTheCrowd(benchmark::State& state) {
     Hospital hospital;
     hospital.FillTheQueue();
     for (auto _ : state) hospital.Frame();
     state.counters["figures"] = static_cast<double>(
         std::ranges::count_if(Animator::All(), [](const Animator* figure) { return figure->isActiveAndEnabled(); }));
 }
-BENCHMARK(HospitalFrameWithTenPatientsAndTheCrowd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HospitalFrameWithTenPatientsTheWorkersAndTheCrowd)->Unit(benchmark::kMicrosecond);
 
 void HospitalSceneLoad(benchmark::State& state) {
     FixedClock clock(1.0 / 60);
