@@ -144,20 +144,17 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
         for (int attempt = 0; attempt < 60; ++attempt) {
             for (const int finger : {0, 7, 8}) Release(finger, TouchPhase::Canceled);
             if (InHospital() && CanWalk() && Visible("pauseButton") && Time::timeScale() > 0) return;
-            // A joystick that only shows under the finger is put back where it can be seen.
-            if (InHospital() && Reachable("pauseButton") && !Visible("JoystickBase")) {
-                // An open choice of joystick may cover the defaults; picking its first entry does as well.
+            const char* const* wayOut = std::ranges::find_if(kWayOut, Reachable);
+            if (wayOut != std::end(kWayOut)) {
+                Tap(*wayOut);
+            } else if (InHospital() && Reachable("pauseButton") && !Visible("JoystickBase")) {
+                // A joystick that only shows under the finger is put back where it can be seen. An open choice of
+                // joystick may cover the defaults; picking its first entry does as well.
                 for (const char* button : {"pauseButton", "DefaultSettings", "JoystickMode 0", "Resume"}) {
                     Wait(0.5f);
                     if (Reachable(button)) Tap(button);
                 }
-                continue;
             }
-            for (const char* name : kWayOut)
-                if (Reachable(name)) {
-                    Tap(name);
-                    break;
-                }
             Wait(0.5f);
         }
         FAIL() << "no way back to the play view; offered: " << fmt::format("{}", fmt::join(Offered(), ", "));
