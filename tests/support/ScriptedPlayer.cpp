@@ -31,6 +31,7 @@ void ScriptedPlayer::WorkTheRegister() {
 void ScriptedPlayer::Treat(const Ref<Patient>& patient) {
     if (patient->roomRequired == RoomType::Surgery && patient->bodyPartRequired == PatientBodyParts::Head) {
         ApproachTheHead();
+        Until([&] { return !patient || patient->isWaitingForCheckup(); });
         return OperateOnTheHead([&] { return !patient->isWaitingForCheckup(); });
     }
     const std::pair<const char*, float> holds[] = {

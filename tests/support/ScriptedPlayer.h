@@ -103,6 +103,9 @@ protected:
     void FollowTutorial();
     /// Waits for the shop lesson and buys what it points at.
     void FollowShopTutorial();
+    /// The licence lesson, which a level-up can start at any time: to the licences and the first of them.
+    /// Says whether it was bought.
+    bool FollowLicenceTutorial();
 };
 
 }  // namespace game

@@ -76,6 +76,8 @@ int ScriptedPlayer::ClaimMissions() {
     OpenTablet(TabletHandler::kMissions);
     int claimed = 0;
     for (const auto& [task, row] : DailyMissionsManager::instance->dailyTasksUIManager->taskUIs) {
+        // A level reached with a reward can begin a lesson, which closes the tablet.
+        if (!tablet().Screens[TabletHandler::kMissions]->activeInHierarchy()) break;
         if (!row->claimBtn->gameObject().activeSelf()) continue;
         TapWidget(row->claimBtn->gameObject());
         ++claimed;

@@ -20,10 +20,13 @@ void ScriptedPlayer::TransplantUpTo(int step) {
 }
 
 void ScriptedPlayer::Transplant(const Ref<Patient>& patient) {
-    const auto over = [&] { return !patient || !patient->isWaitingForCheckup(); };
-    Until([&] { return over() || Room(RoomType::Surgery).transplantBody->isActiveAndEnabled(); });
-    if (!over()) TransplantUpTo(TransplantSurgery::kStepCount);
-    Until(over);
+    const TransplantSurgery& body = *Room(RoomType::Surgery).transplantBody;
+    // Until it lies on the table, which may still show the last patient's healed chest.
+    Until([&] {
+        return !patient || (patient->isWaitingForCheckup() && body.isActiveAndEnabled() && !body.surgeryComplete);
+    });
+    if (patient) TransplantUpTo(TransplantSurgery::kStepCount);
+    Until([&] { return !patient || !patient->isWaitingForCheckup(); });
 }
 
 }  // namespace game

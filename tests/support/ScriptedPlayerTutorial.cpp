@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "game/store/LicenseManager.h"
 #include "game/store/ShopManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -125,6 +126,14 @@ void ScriptedPlayer::FollowShopTutorial() {
     Until([] { return tutorial().itemFinger->activeInHierarchy(); });
     BuyRow(*ShopManager::instance->shopItems.front());
     CloseTablet();
+}
+
+bool ScriptedPlayer::FollowLicenceTutorial() {
+    OpenTablet(TabletHandler::kLicences);
+    Until([] { return tutorial().LicenseItemFinger->activeInHierarchy(); });
+    const bool bought = BuyRow(LicenseManager::instance->items.front()->gameObject());
+    CloseTablet();
+    return bought;
 }
 
 }  // namespace game
