@@ -62,7 +62,7 @@ TEST_F(Brains, ThreePatientsInARowLoseTheirObjectsAndTheClinicStillWorks) {
     for (const auto& c : cases) patients.push_back(Queue(c.patient));
     const Ref<Patient> cut = Queue("Cut.LeftHand.Otto");
     WorkTheRegister();
-    EXPECT_EQ(GymManager::Cash(), 3 * 90 + 25);
+    EXPECT_EQ(GymManager::Cash(), 3 * FeeOf(RoomType::Surgery) + FeeOf(RoomType::Clinic));
 
     for (int done = 0; const auto& c : cases) {
         SCOPED_TRACE(c.patient);

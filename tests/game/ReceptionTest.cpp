@@ -139,7 +139,7 @@ TEST_F(Reception, TheFeeIsThatOfTheRoomsCardAndAPsychiatricComplaintIsFixed) {
     counter().StartRegister();
     EXPECT_EQ(counter().popUpText->text, "Something wrong with my head");
     Tap("PsychiatristButton");
-    EXPECT_EQ(GymManager::Cash(), 45);
+    EXPECT_EQ(GymManager::Cash(), FeeOf(RoomType::Psychiatrist));
 }
 
 TEST_F(Reception, TheViewFollowsTheQueueAndTheHour) {

@@ -166,7 +166,7 @@ TEST_F(Stock, TheCounterAddsUpTheRacksAndReordersWhatHasRunOut) {
 }
 
 TEST_F(Stock, TheNextLicenceBringsARackThatTakesStockAtOnceAndTheirButtons) {
-    Prefs::SetInt("level", 10);
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::ProductsLvl2License));
     OpenQuiet();
     OpenShopCounter();
     EXPECT_THAT(CounterStock(), ElementsAre(Pair(StoreItem::Water, "0"), Pair(StoreItem::PreWorkout, "0")));

@@ -191,8 +191,9 @@ struct LicenceLesson : ScriptedPlayer {
 };
 
 TEST_F(LicenceLesson, BeginsWithTheReportThatOpensTheFirstMachineLicence) {
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::MachinesLvl2License) - 1);
     OpenQuiet();
-    LevelUpManager::instance->AddXp(20);
+    LevelUpManager::instance->AddXp(LevelUpManager::instance->Data.Needed(LevelUpManager::Level) / 2);
     WaitFor([] { return ui().levelUpPanel->activeSelf(); });
     EXPECT_EQ(tutorial().LicenceStep, 0);
     Tap("CloseLevelUpScreen");
@@ -207,11 +208,13 @@ TEST_F(LicenceLesson, BeginsWithTheReportThatOpensTheFirstMachineLicence) {
 }
 
 TEST_F(LicenceLesson, LeavesEveryRowAsItFoundIt) {
-    Prefs::SetInt("level", 6);
+    // Some rows open and some still locked.
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::ProductsLvl2License));
     Prefs::SetInt(ToString(LicensesPrefs::WorkersLicense), 1);
     OpenQuiet();
     Wait(0.6f);
     const std::vector<bool> before = Rows();
+    ASSERT_THAT(before, testing::AllOf(testing::Contains(true), testing::Contains(false)));
     tutorial().LicenseTutorial();
     OpenTablet(TabletHandler::kMachines);
     TapWidget(tutorial().LicenseButton->gameObject());

@@ -83,7 +83,7 @@ TEST_F(Staff, TheCleanerClearsEachKindOfMessWithItsOwnPropAndIsPaidOnceForEach) 
 }
 
 TEST_F(Staff, EachHireNeedsTheLicenceAndTheCashAndLasts) {
-    Prefs::SetInt("level", 5);
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::WorkersLicense));
     Prefs::SetFloat("Time", 8);
     OpenQuiet();
     const auto row = [](WorkerType type) -> const GameObject& {

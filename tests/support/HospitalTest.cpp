@@ -1,6 +1,10 @@
 #include "tests/support/HospitalTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/Collider.h"
+#include "engine/platform/Assets.h"
+#include "game/core/RoomPurchase.h"
 #include "game/player/CameraLook.h"
 #include "game/player/PlayerManager.h"
 #include "game/scenes/kit/Kit.h"
@@ -38,6 +42,17 @@ void HospitalTest::OpenQuiet() {
 
 HospitalRoom& HospitalTest::Room(RoomType type, int id) {
     return *FirstOf(gym().Machines, [&](const HospitalRoom* room) { return room->type == type && room->Id == id; });
+}
+
+float HospitalTest::FeeOf(RoomType type) {
+    return static_cast<float>(
+        FirstOf(counter().membershipButtons, [&](const RoomPurchase* card) { return card->room->type == type; })->fee);
+}
+
+int HospitalTest::LicenceLevel(LicensesPrefs licence) {
+    for (const nlohmann::json& entry : Assets::LoadJson("licences.json"))
+        if (entry.at("licence") == ToString(licence)) return entry.at("level").get<int>() - 1;
+    throw std::invalid_argument("no licence " + ToString(licence));
 }
 
 Ref<Patient> HospitalTest::Spawn(std::string_view templateName) {

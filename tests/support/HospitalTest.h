@@ -34,6 +34,10 @@ protected:
     static CameraRaycast& ray() { return *CameraRaycast::instance; }
     static Transform& player() { return gym().PlayerObject->transform(); }
     static HospitalRoom& Room(RoomType type, int id = 0);
+    /// What the counter earns for a patient of that room, as the cards at reception say.
+    static float FeeOf(RoomType type);
+    /// The level, counted from 0, from which a licence can be bought, as the data says; needs no scene.
+    static int LicenceLevel(LicensesPrefs licence);
     /// How often a clip of that name has been started.
     int TimesPlayed(const std::string& clip) const { return static_cast<int>(std::ranges::count(played_, clip)); }
 

@@ -106,6 +106,37 @@ protected:
     /// The licence lesson, which a level-up can start at any time: to the licences and the first of them.
     /// Says whether it was bought.
     bool FollowLicenceTutorial();
+
+    // A campaign: ScriptedPlayerCampaign.cpp.
+
+    /// One thing that is for sale.
+    struct Offer {
+        std::string name;
+        /// Rooms are bought at the register, the rest on the tablet.
+        bool atTheRegister = false;
+        std::function<bool()> owned, offered;
+        std::function<float()> price;
+        std::function<bool()> buy;
+    };
+    /// Everything the hospital can buy, in the order that pays best: what earns first, then what saves work.
+    std::vector<Offer> EverythingForSale();
+    /// Buys down the list while the wallet allows, and saves for the first thing it cannot afford yet.
+    /// Returns what it bought.
+    /// Stops where a lesson begins.
+    std::vector<std::string> GoShopping(bool atTheRegister);
+    /// Whether the licence lesson waits for the player, which a level reached at any time can begin.
+    static bool LessonPending();
+    /// Follows the licence lesson if one has begun, and returns what it bought.
+    std::vector<std::string> FollowLesson();
+    /// Pays the unpaid bills, oldest first, while the wallet allows and no lesson begins; says whether none is left.
+    bool PayBills();
+    /// Registers whoever is queued while there is a place for them, and buys a room card that is due.
+    std::vector<std::string> AtTheRegister();
+    /// Cures, registers, cleans and repairs until the day is over and everyone has gone.
+    /// Calls `bought` with whatever it bought on the way.
+    void WorkTheDay(const std::function<void(const std::vector<std::string>&)>& bought);
+    /// Leaves the hospital clean and mended, claims the missions and starts the next morning.
+    void EndTheDay();
 };
 
 }  // namespace game
