@@ -22,7 +22,7 @@ uint32_t Seed() {
 
 /// A whole game from an empty data folder, played through input alone, until the hospital owns all there is.
 struct Campaign : ScriptedPlayer {
-    /// A player who comes back to the game now and then, on another calendar day.
+    /// A player who comes back to the game every few days, each time on another calendar day.
     static constexpr int kDaysASitting = 3;
     static constexpr int kLastDay = 60;
 
@@ -31,6 +31,7 @@ struct Campaign : ScriptedPlayer {
     static int Day() { return Prefs::GetInt("Day", 1); }
 
     /// Starts the program on the data folder, as a player does: the splash, the main menu, Play.
+    /// A running one is closed first, as a closed window closes it, which saves the store.
     void Launch() {
         engine.reset();
         engine.emplace(clock, EngineOptions{.dataDir = data.path, .seed = seed + launches});
@@ -45,10 +46,9 @@ struct Campaign : ScriptedPlayer {
     }
 
     void Note(const std::vector<std::string>& bought) {
-        for (const std::string& name : bought) {
+        for (const std::string& name : bought)
             fmt::print("day {}: {} (cash {:.0f} left, level {})\n", Day(), name, GymManager::Cash(),
                        LevelUpManager::Level + 1);
-        }
         for (auto [milestone, type, id] : {std::tuple{&secondClinic, RoomType::Clinic, 1},
                                            {&psychiatrist, RoomType::Psychiatrist, 0},
                                            {&surgery, RoomType::Surgery, 0}})
@@ -100,7 +100,14 @@ TEST_F(Campaign, FromAnEmptyDataFolderToOwningEverything) {
             Note(GoShopping(false));
         } while (LessonPending());
         if (everything) break;
-        WorkTheDay([this](const std::vector<std::string>& bought) { Note(bought); });
+        // Now and then the game is closed in the middle of the day, and the hour goes on from there.
+        bool quitAfterLunch = Day() % 5 == 2;
+        WorkTheDay([this](const std::vector<std::string>& bought) { Note(bought); },
+                   [&] {
+                       if (!quitAfterLunch || TimeManager::TimeOfDay() < 13) return;
+                       quitAfterLunch = false;
+                       Launch();
+                   });
         fmt::print(
             "day {} ends: {} registered, {:.0f} earned, {:.0f} spent, {:.0f} cash, level {} with {} xp, "
             "{} unpaid\n",

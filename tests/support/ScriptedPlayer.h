@@ -133,8 +133,10 @@ protected:
     /// Registers whoever is queued while there is a place for them, and buys a room card that is due.
     std::vector<std::string> AtTheRegister();
     /// Cures, registers, cleans and repairs until the day is over and everyone has gone.
-    /// Calls `bought` with whatever it bought on the way.
-    void WorkTheDay(const std::function<void(const std::vector<std::string>&)>& bought);
+    /// Calls `bought` with whatever it bought on the way, and `meanwhile` between one chore and the next.
+    void WorkTheDay(
+        const std::function<void(const std::vector<std::string>&)>& bought,
+        const std::function<void()>& meanwhile = [] {});
     /// Leaves the hospital clean and mended, claims the missions and starts the next morning.
     void EndTheDay();
 };

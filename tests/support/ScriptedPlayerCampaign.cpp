@@ -190,7 +190,8 @@ std::vector<std::string> ScriptedPlayer::AtTheRegister() {
     return bought;
 }
 
-void ScriptedPlayer::WorkTheDay(const std::function<void(const std::vector<std::string>&)>& bought) {
+void ScriptedPlayer::WorkTheDay(const std::function<void(const std::vector<std::string>&)>& bought,
+                                const std::function<void()>& meanwhile) {
     const auto worn = [] {
         return FirstOf(gym().PurchasedMachines, [](const HospitalRoom* room) { return !room->isRepaired; });
     };
@@ -199,6 +200,7 @@ void ScriptedPlayer::WorkTheDay(const std::function<void(const std::vector<std::
     while (!gym().GymTimeEnded || !gym().CustomersSpawned.empty()) {
         // Whatever was chosen, time goes on.
         Step();
+        meanwhile();
         if (LessonPending()) {
             bought(FollowLesson());
         } else if (const Ref<Patient> patient = NextToTreat()) {
