@@ -27,6 +27,8 @@ struct Campaign : ScriptedPlayer {
     static constexpr int kLastDay = 60;
 
     Campaign() { Launch(); }
+    /// The store is closed before its folder goes.
+    ~Campaign() override { engine.reset(); }
 
     static int Day() { return Prefs::GetInt("Day", 1); }
 
