@@ -61,7 +61,10 @@ void HospitalSceneLoad(benchmark::State& state) {
     FixedClock clock(1.0 / 60);
     Engine engine(clock);
     Install({.skipTutorial = true});
-    for (auto _ : state) engine.LoadScene("Brevanor");
+    for (auto _ : state) {
+        engine.LoadScene("Brevanor");
+        engine.Step();  // which bakes the walkable floor
+    }
 }
 BENCHMARK(HospitalSceneLoad)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,8 @@ Engine::Engine(Clock& clock, EngineOptions options)
       prefs_(FileIn(options.dataDir, "prefs.sqlite")),
       services_(FileIn(options.dataDir, "services.jsonl")),
       audio_(std::move(options.audio)) {
-    scenes_.sceneLoaded.Add([this] { BakeNavMesh(); });
+    // The first frame's Starts show what the save has bought, so the new scene is baked once, after it.
+    scenes_.sceneLoaded.Add([this] { navMeshStale_ = true; });
     application_.paused.Add([] { Prefs::Flush(); });
 }
 
@@ -45,6 +46,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::BakeNavMesh() {
+    navMeshStale_ = false;
     bakedRevision_ = physics_.staticRevision();
     navMesh_.Bake(physics_.StaticTriangles());
 }
@@ -75,7 +77,7 @@ void Engine::Step() {
     if (render) render();
     world_.FlushDestroyed();
     // Walls and furniture that came or went this frame are walked round from the next.
-    if (physics_.staticRevision() != bakedRevision_) BakeNavMesh();
+    if (navMeshStale_ || physics_.staticRevision() != bakedRevision_) BakeNavMesh();
     scenes_.ApplyPendingLoad();
     prefs_.FlushIfDue(Time::realtimeSinceStartup());
 }

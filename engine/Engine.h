@@ -73,6 +73,7 @@ private:
     SceneManager scenes_;
     World world_;
     uint64_t bakedRevision_ = 0;
+    bool navMeshStale_ = false;
 };
 
 }  // namespace eng
