@@ -57,7 +57,8 @@ Routine WrenchHandler::Repair() {
     Play(*sound);
     co_await WaitForSeconds(kRepairSeconds);
     stopRepairing();
-    if (!machTemp) co_return;
+    // The mechanic may have mended it meanwhile: only a repair still needed pays.
+    if (!machTemp || machTemp->isRepaired) co_return;
 
     machTemp->SetHealth(HospitalRoom::kFullHealth);
     Count(TaskType::RepairMachine, AchievementType::MachinesRepaired);

@@ -207,6 +207,25 @@ TEST_F(Staff, AfterAFullRoundOfChoresAWorkerRestsForEightToNineSeconds) {
     for (const HospitalRoom* machine : gym().PurchasedMachines) EXPECT_EQ(machine->health(), HospitalRoom::kFullHealth);
 }
 
+TEST_F(Staff, AMachineTheMechanicMendsUnderThePlayersWrenchPaysThePlayerNothing) {
+    Prefs::SetInt(ToString(LicensesPrefs::WorkersLicense), 1);
+    Prefs::SetInt("level", kNoLevelUp);
+    OpenAtWork({Mechanic});
+    HospitalRoom& clinic = Room(RoomType::Clinic);
+    StepUpTo(clinic.gameObject());
+    Wear({RoomType::Clinic});
+    WaitFor([] { return mechanic().animator->GetBool("fix"); }, 60);
+    // The mechanic is done 2.5 s into the player's 3 s, with the finger still down.
+    Wait(2.5f);
+    Press("RepairButton");
+    Wait(3.5f);
+    Release();
+    EXPECT_EQ(clinic.health(), HospitalRoom::kFullHealth);
+    EXPECT_EQ(LevelUpManager::Xp(), 0);
+    EXPECT_EQ(Progress(AchievementType::MachinesRepaired), 0);
+    EXPECT_EQ(TimesPlayed("points"), 0);
+}
+
 TEST_F(Staff, TheCleanerFollowsTheNewWingsInAndLeavesAloneWhatItCannotReach) {
     Prefs::SetInt("level", 14);
     Prefs::SetFloat("GymCash", 1e5f);
