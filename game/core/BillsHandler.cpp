@@ -23,8 +23,13 @@ float BillsHandler::calculateBill() const {
     return GymRent + IncrementPerMach * static_cast<float>(GymManager::instance->PurchasedMachines.size());
 }
 
+bool BillsHandler::Listed(int day) const {
+    return std::ranges::any_of(Bills,
+                               [day](const GameObject* row) { return row->GetComponent<BillItem>()->day == day; });
+}
+
 void BillsHandler::GenerateBill(int day) {
-    if (BillItem::IsPaid(day)) return;
+    if (BillItem::IsPaid(day) || Listed(day)) return;
     BillItem& bill = NewRow(day);
     bill.NameText->text = std::to_string(day);
     if (bill.price() == 0) bill.SetPrice(calculateBill());
@@ -49,16 +54,22 @@ BillItem& BillsHandler::NewRow(int day) const {
 
 void BillsHandler::List(BillItem& bill) {
     bill.PriceText->text = Format::General(bill.price()) + "$";
-    Rebind(*bill.button, [this, &bill] {
+    Rebind(*bill.button, [this, row = Ref<BillItem>(&bill)] {
         UIManager::instance->OpenPurchasePanel(
-            fmt::format("Bill {}", bill.day), bill.price(), [this, &bill] { PayWithCash(bill); },
-            [this, &bill] { PayWithAd(bill); });
+            fmt::format("Bill {}", row->day), row->price(),
+            [this, row] {
+                if (row) PayWithCash(*row);
+            },
+            [this, row] {
+                if (row) PayWithAd(*row);
+            });
     });
     Bills.emplace_back(&bill.gameObject());
     ShowMarkers();
 }
 
 void BillsHandler::PayWithCash(BillItem& pay) {
+    if (BillItem::IsPaid(pay.day)) return UIManager::instance->ClosePurchasePanel();
     if (GymManager::Cash() < pay.price()) {
         StartCoroutine(UIManager::instance->ShowCashError());
         return;

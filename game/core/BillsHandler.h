@@ -33,6 +33,7 @@ public:
     Ref<GameObject> AllPaid;
 
 private:
+    bool Listed(int day) const;
     BillItem& NewRow(int day) const;
     void List(BillItem& bill);
     void ShowMarkers() const;

@@ -52,8 +52,10 @@ void UIManager::UpdateDay() {
 }
 
 void UIManager::NewDay() {
-    SetDay(Day() + 1);
-    BillsHandler::instance->GenerateBill(Day() - 1);
+    const int ended = Day();
+    SetDay(ended + 1);
+    // The count stops at its last day, and so do the bills.
+    if (Day() > ended) BillsHandler::instance->GenerateBill(ended);
 }
 
 Routine UIManager::ShowDayEndScreen(float wait) {

@@ -244,6 +244,33 @@ TEST_F(Growth, YearsOfUnpaidRentStayCheapToShow) {
     EXPECT_EQ(Prefs::GetInt("BillStatus 1"), 1);
 }
 
+TEST_F(Growth, OnTheLastDayEachBillIsListedAndPaidOnce) {
+    Prefs::SetInt("Day", 9999);
+    Prefs::SetInt("level", kTopLevel);
+    Prefs::SetFloat("GymCash", 1e5f);
+    Open();
+    const auto listed = [](int day) { return std::ranges::count(ListedDays(), day); };
+    // The evening comes early.
+    const auto night = [this] {
+        Prefs::SetFloat("Time", 17.8f);
+        EndTheDay();
+    };
+    night();
+    night();
+    EXPECT_EQ(UIManager::Day(), 9999);
+    EXPECT_EQ(listed(9998), 1);
+    EXPECT_EQ(listed(9999), 0) << "the last day is never over";
+
+    const float cash = GymManager::Cash();
+    const GameObject& last = *bills().Bills.back();
+    const float price = last.GetComponent<BillItem>()->price();
+    ASSERT_EQ(last.GetComponent<BillItem>()->day, 9998);
+    EXPECT_TRUE(BuyOnTablet(TabletHandler::kBills, last));
+    night();
+    EXPECT_EQ(listed(9998), 0);
+    EXPECT_EQ(GymManager::Cash(), cash - price);
+}
+
 TEST_F(Growth, TheDayReportSignsTheProfitAndStartsTheNextDay) {
     OpenQuiet();
     const struct {
