@@ -19,7 +19,7 @@ void Install(LaunchOptions options) {
         Prefs::SetInt("ShopTut", 1);
     }
     Localization::Load(Assets::LoadJson("localization.json"));
-    Language::Choose(Language::Current());
+    Localization::SetLanguage(Language::all.at(Language::Current()).name);
     const auto addScene = [](const char* name, std::function<void()> build) {
         SceneManager::RegisterScene(name, [build = std::move(build)] {
             AddPersistentServices();
@@ -29,7 +29,8 @@ void Install(LaunchOptions options) {
     addScene("Splash", [] { BuildSplashScene(1); });
     addScene("MainMenu", BuildMainMenuScene);
     addScene("Brevanor", [options] { BuildHospitalScene(options); });
-    addScene("Meteor", BuildMeteorScene);
+    // The mini game keeps to itself: no play time, reports or reminders.
+    SceneManager::RegisterScene("Meteor", BuildMeteorScene);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/prefs/Database.h"
 #include "engine/prefs/Prefs.h"
 #include "tests/support/Process.h"
 
@@ -42,6 +43,17 @@ TEST(CommandLine, ASecondGameOnTheSameFolderDoesNotStart) {
     const ProcessResult run = RunGame(data, "--headless --frames 1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.output, HasSubstr("another game is already running"));
+}
+
+TEST(CommandLine, TheMeteorGameStoresAndReportsNothing) {
+    const TempDir data;
+    const ProcessResult run = RunGame(data, "--headless --scene Meteor --frames 1800");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    if (const auto prefs = data.path / "prefs.sqlite"; std::filesystem::exists(prefs)) {
+        EXPECT_EQ(eng::Database(prefs).QueryText("SELECT group_concat(key) FROM prefs"), "");
+    }
+    const auto services = data.path / "services.jsonl";
+    EXPECT_FALSE(std::filesystem::exists(services) && std::filesystem::file_size(services) > 0);
 }
 
 }  // namespace
