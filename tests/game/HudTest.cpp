@@ -221,6 +221,20 @@ TEST_F(Levels, AGainCountsTwiceAndCarriesIntoTheNextLevel) {
     EXPECT_FALSE(Visible("levelUpPanel"));
 }
 
+TEST_F(Levels, ALevelEndsExactlyAtItsEntry) {
+    const struct {
+        int xp;
+        std::pair<int, int> after;
+    } cases[] = {{29, {0, 39}}, {30, {1, 0}}};
+    for (const auto& [xp, after] : cases) {
+        Start({40, 60}, xp);
+        levels().AddXp(5);
+        EXPECT_EQ(stored(), after) << "from " << xp;
+        Wait(4);
+        EXPECT_EQ(Visible("levelUpPanel"), after.first == 1) << "from " << xp;
+    }
+}
+
 TEST_F(Levels, OneGainCanPassSeveralLevelsAndTheTablesEnd) {
     Start({10, 20, 50}, 0);
     levels().AddXp(20);
