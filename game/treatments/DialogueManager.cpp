@@ -142,6 +142,8 @@ void DialogueManager::EndDialogue() {
 
 void DialogueManager::ChatEnd() {
     if (!patient->isWaitingForCheckup()) return;
+    // The check-up ends on real time and getting up does not; the patient is grateful either way.
+    patient->cured = true;
     patient->StandFromLaying(true, -90);
     tween::DelayedCall(*this, kGettingUp, [this] { patient->CheckupComplete(0); }).SetUnscaled();
 }

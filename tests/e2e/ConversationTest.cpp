@@ -48,9 +48,13 @@ TEST_F(Conversation, TwoPatientsAreTalkedDownDifferentBranches) {
         Until([] { return Visible("ChatBox") && !typed().empty(); });
         EXPECT_EQ(panel().audioSource->clip->file, reply ? root->patientAudio.female : root->patientAudio.male);
         EXPECT_FALSE(ReplyOffered(0));
+        const Vec3 lying = patient->transform().position();
         Converse(patient, reply);
 
         EXPECT_TRUE(patient->cured);
+        const Vec3 stepped = patient->transform().position() - lying;
+        EXPECT_GT(glm::dot(patient->transform().forward(), Normalized(Vec3{stepped.x, 0, stepped.z})), 0.9f)
+            << "it gets up facing the way it steps off the couch";
         EXPECT_FALSE(Visible("ChatBox"));
         EXPECT_EQ(TimesPlayed("Doctor : " + root->options[reply].Text), 1);
         EXPECT_EQ(TimesPlayed("Patient : " + root->options[reply].nextNode->patientLine), 1);
@@ -76,8 +80,12 @@ TEST_F(Conversation, LinesWithoutAVoiceAreReadAndTheEndComesEvenWhilePaused) {
     Tap("Reply1");
     WaitFor([] { return typed() == "Doctor : So have I"; });
     WaitFor([&] { return !patient->dialogueManager->currentNode; });
-    ui().PauseGame();
-    EXPECT_NEAR(WaitFor([&] { return !patient->isWaitingForCheckup(); }), 1.25f, kSlack);
+    const float satisfaction = UIManager::Satisfaction;
+    Wait(0.5f);
+    Tap("pauseButton");
+    EXPECT_NEAR(WaitFor([&] { return !patient->isWaitingForCheckup(); }), 0.75f, kSlack);
+    EXPECT_TRUE(patient->thankOneTime) << "half way up when the game stopped, and grateful all the same";
+    EXPECT_NEAR(UIManager::Satisfaction, satisfaction + 0.02f, 1e-4f);
     Tap("Resume");
     WaitFor([&] { return !patient; });
     EXPECT_EQ(announced, 1);
