@@ -64,10 +64,19 @@ void TransplantSurgery::Start() {
     ui.procedureButton->onClick.AddPersistent([this] { OnProcedureButton(); });
 }
 
+void TransplantSurgery::Init(Patient& taken, MedicalProblems cause) {
+    TableSurgery::Init(taken, cause);
+    if (beat_.IsActive()) return;
+    // It beats from the first patient on, hidden beside the chest until it is put in.
+    beat_ = tween::Scale(*healedHeart, Vec3(0.9f), 0.25f).From(Vec3(1));
+    beat_.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+}
+
 void TransplantSurgery::Update() {
     MedicalProcedure::Update();
     Hint(Advice());
-    DrawLayers();
+    // During the closing the retractors come out of the open chest, which is drawn closed when they are gone.
+    if (!Pause) DrawLayers();
 }
 
 std::string_view TransplantSurgery::Advice() const {
@@ -148,8 +157,6 @@ void TransplantSurgery::SetHeart() {
     TheDoctor().RecieveHeart();
     Hide(&heart->gameObject());
     Show(&healedHeart->gameObject());
-    Tween beat = tween::Scale(*healedHeart, Vec3(0.9f), 0.25f).From(Vec3(1));
-    tweens_.push_back(beat.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo));
     Tween jump = tween::LocalJump(*healedHeart, heartIn->localPosition(), kHeartJump, 1, 0.75f);
     tweens_.push_back(jump.SetEase(Ease::Linear).OnComplete([this] {
         Pause = false;

@@ -31,6 +31,7 @@ public:
     /// Starts over, unless the last stitch is in.
     void ResetTransplant();
 
+    void Init(Patient& taken, MedicalProblems cause) override;
     void Start() override;
     void Update() override;
     void ExecuteStep() override;
@@ -79,6 +80,7 @@ private:
     void MendChest();
 
     std::vector<Tween> tweens_;
+    Tween beat_;
 };
 
 }  // namespace game

@@ -24,6 +24,16 @@ struct Transplanting : Theatre {
                 chest().ribs->GetBlendShapeWeight(0)};
     }
 
+    /// The new heart's smallest and largest size over a beat.
+    Vec2 HeartBeat() {
+        Vec2 range{1e9f, 0};
+        for (int frame = 0; frame < 30; ++frame, Step()) {
+            const float size = chest().healedHeart->localScale().x;
+            range = {std::min(range.x, size), std::max(range.y, size)};
+        }
+        return range;
+    }
+
     /// Holds a tool until its button goes, and returns how long that took.
     float HoldOut(const char* tool) {
         WaitFor([&] { return Visible(tool); });
@@ -79,8 +89,14 @@ TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
     EXPECT_THAT(chest().heart->position(), IsNear(chest().heartOut->position(), 1e-3));
     EXPECT_NEAR(tapAndWait("procedureButton"), 0.75f, kSlack);
     EXPECT_THAT(chest().healedHeart->position(), IsNear(chest().heartIn->position(), 1e-3));
-    EXPECT_NEAR(chest().healedHeart->localScale().x, 0.9f, 0.02f) << "it beats";
-    EXPECT_NEAR(tapAndWait("StitchHeart"), 0.9f, kSlack);
+    EXPECT_THAT(HeartBeat(), IsNear(Vec2(0.9f, 1), 0.02f));
+
+    Tap("procedureButton");
+    Wait(0.55f);
+    EXPECT_THAT(Openings(), IsNear(Vec3(100, 65, 65), 1)) << "the retractors come out one by one";
+    EXPECT_EQ(RetractorsShown(), 1);
+    EXPECT_NEAR(WaitFor([] { return Visible("StitchHeart"); }), 0.35f, kSlack);
+    EXPECT_EQ(Openings(), Vec3(0));
     EXPECT_EQ(RetractorsShown(), 0);
     EXPECT_NEAR(HoldOut("StitchHeart"), 3.3f, kSlack);
     EXPECT_EQ(StitchesShown(), 4);

@@ -22,7 +22,8 @@ TEST_F(TransplantShots, EveryLayer) {
                  {kHeartOut, "chest-4-open", nullptr, 1.6f},
                  {kHeartIn, "chest-5-heart-out", nullptr, 2},
                  {kClose, "chest-6-heart-in", nullptr, 2.5f},
-                 {kStitch, "chest-7-stitching", "StitchHeart", 2.55f}};
+                 {kStitch, "chest-7-closing", nullptr, 0.45f},
+                 {kStitch, "chest-8-stitching", "StitchHeart", 2.55f}};
     for (const auto& shot : shots) {
         TransplantUpTo(shot.step);
         if (shot.held) {
