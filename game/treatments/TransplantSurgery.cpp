@@ -60,8 +60,10 @@ void TransplantSurgery::Start() {
         trigger.pointerUp.Add(this, [this](const PointerEventData&) { isProgressing = false; });
     }
     ui.retractorButton->onClick.Add(this, [this] { LoadRetractor(); });
-    // Other cures clear this button's run-time listeners.
-    ui.procedureButton->onClick.AddPersistent([this] { OnProcedureButton(); });
+    // Other cures clear this button's run-time listeners, so this one stays, and does nothing once the body is gone.
+    ui.procedureButton->onClick.AddPersistent([body = Ref<TransplantSurgery>(this)] {
+        if (body) body->OnProcedureButton();
+    });
 }
 
 void TransplantSurgery::Init(Patient& taken, MedicalProblems cause) {
