@@ -98,6 +98,10 @@ TEST_F(Brains, TheSawAndTheNeedleWorkOnlyWhileHeld) {
     EXPECT_FALSE(doctor().boneSaw->isSpinning() || rig().particle->gameObject().activeSelf());
     Hold("boneSawButton", 2.5f);
     EXPECT_EQ(surgery().currentStep, kPullBrain) << "the two halves make one cut";
+    EXPECT_TRUE(std::ranges::all_of(rig().waypoints, [](const Transform* cut) {
+        return cut->gameObject().activeSelf();
+    })) << "the cut goes all the way round";
+    EXPECT_EQ(rig().particle->position(), rig().waypoints.back()->position());
 
     OperateUpTo(kStitch);
     Hold("StitchBrain", 1.5f);
@@ -106,6 +110,7 @@ TEST_F(Brains, TheSawAndTheNeedleWorkOnlyWhileHeld) {
     EXPECT_EQ(StitchesShown(), 2) << "a stroke that has begun is finished";
     Hold("StitchBrain", 2.1f);
     EXPECT_EQ(surgery().currentStep, kBandage);
+    EXPECT_EQ(StitchesShown(), std::ssize(rig().stitches)) << "every stitch is in before the bandage";
 }
 
 TEST_F(Brains, LookingAwayOrWalkingOffAtAnyStepStartsOver) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "game/patients/IKMovement.h"
 #include "game/patients/PatientManager.h"
 #include "game/scenes/kit/Kit.h"
@@ -34,12 +37,28 @@ struct Transplanting : Theatre {
         return range;
     }
 
-    /// Holds a tool until its button goes, and returns how long that took.
-    float HoldOut(const char* tool) {
+    /// The instruments, by the names of their sounds, that the doctor has had in hand or that have sounded.
+    struct Instruments {
+        std::set<std::string> held, sounded;
+    };
+
+    /// Holds a tool until its button goes, and returns how long that took; `used` gathers the instruments.
+    float HoldOut(const char* tool, Instruments* used = nullptr) {
+        const Doctor& doctor = *PatientManager::Instance->docter;
+        const std::pair<const char*, const GameObject*> instruments[] = {
+            {"knife", doctor.knife}, {"saw", &doctor.boneSaw->gameObject()}, {"needle", doctor.needle}};
+        std::map<std::string, int> sounded;
+        for (const auto& [name, instrument] : instruments) sounded[name] = TimesPlayed(name);
         WaitFor([&] { return Visible(tool); });
         Press(tool);
-        const float seconds = WaitFor([&] { return !Visible(tool); });
+        const float seconds = WaitFor([&] {
+            for (const auto& [name, instrument] : instruments)
+                if (used && instrument->activeInHierarchy()) used->held.insert(name);
+            return !Visible(tool);
+        });
         Release();
+        for (const auto& [name, instrument] : instruments)
+            if (used && TimesPlayed(name) > sounded[name]) used->sounded.insert(name);
         return seconds;
     }
 
@@ -71,14 +90,28 @@ TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
     Hold("knifeButton", 1);
     Wait(1);
     EXPECT_NEAR(Openings().x, 30, 2) << "letting go keeps what is cut";
-    const std::pair<const char*, float> layers[] = {
-        {"knifeButton", 3.33f - 1}, {"knifeButton", 2.17f}, {"boneSawButtonTransplant", 2.17f}};
-    for (const auto& [tool, seconds] : layers) {
-        EXPECT_NEAR(HoldOut(tool), seconds, kSlack);
+    const struct {
+        const char *tool, *instrument;
+        float seconds;
+        Ref<ReTractor> TransplantSurgery::*retractor;
+    } layers[] = {{"knifeButton", "knife", 3.33f - 1, &TransplantSurgery::skinRetractor},
+                  {"knifeButton", "knife", 2.17f, &TransplantSurgery::muscleRetractor},
+                  {"boneSawButtonTransplant", "saw", 2.17f, &TransplantSurgery::skeletonRetractor}};
+    for (int layer = 1; const auto& [tool, instrument, seconds, retractor] : layers) {
+        SCOPED_TRACE(layer);
+        Instruments used;
+        EXPECT_NEAR(HoldOut(tool, &used), seconds, kSlack);
+        EXPECT_THAT(used.held, testing::ElementsAre(instrument));
+        EXPECT_THAT(used.sounded, testing::ElementsAre(instrument));
+
         Tap("retractorButton");
+        Wait(0.3f);
+        const ReTractor& holder = *(chest().*retractor);
+        EXPECT_EQ(RetractorsShown(), layer++);
+        EXPECT_TRUE(Shown(&holder) && holder.childRight->localPosition().x == holder.rightChildTarget)
+            << holder.gameObject().name << " holds the layer open";
     }
     EXPECT_THAT(Openings(), IsNear(Vec3(100, 65, 65), 1));
-    EXPECT_EQ(RetractorsShown(), 3);
 
     const auto tapAndWait = [&](const char* nextButton) {
         Tap("procedureButton");
@@ -98,8 +131,11 @@ TEST_F(Transplanting, FromArrivalToDepartureAndOnToTheNextPatient) {
     EXPECT_NEAR(WaitFor([] { return Visible("StitchHeart"); }), 0.35f, kSlack);
     EXPECT_EQ(Openings(), Vec3(0));
     EXPECT_EQ(RetractorsShown(), 0);
-    EXPECT_NEAR(HoldOut("StitchHeart"), 3.3f, kSlack);
+    Instruments sewing;
+    EXPECT_NEAR(HoldOut("StitchHeart", &sewing), 3.3f, kSlack);
     EXPECT_EQ(StitchesShown(), 4);
+    EXPECT_THAT(sewing.held, testing::ElementsAre("needle"));
+    EXPECT_THAT(sewing.sounded, testing::ElementsAre("needle"));
 
     EXPECT_NEAR(WaitFor([&] { return Shown(patient); }), 1, kSlack);
     EXPECT_NEAR(WaitFor([&] { return !patient->isWaitingForCheckup(); }), 1.1f, kSlack);
