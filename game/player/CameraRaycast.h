@@ -33,7 +33,7 @@ public:
     Ref<GameObject> lastHighlightedObject;
     /// The ray rests on the problem of a patient who waits for the check-up.
     bool objectDetected = false;
-    /// Whose problem that is.
+    /// Whose problem that is; kept when the ray moves on, as the patient the player treats.
     Ref<Patient> patientDetected;
     Ref<DialogueManager> dialogueManager;
 

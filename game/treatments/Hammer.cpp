@@ -32,8 +32,8 @@ void Hammer::Withdraw(Button& button) {
 }
 
 void Hammer::HammerAnimationComplete() {
-    // Every strike reaches every waiting patient; only the first one finds something to knock out.
-    if (!PatientWaits() || struck_) return;
+    // Every strike reaches every stuck patient; it lands on the one in treatment, and only once.
+    if (!Treated() || struck_) return;
     const ProblemItems& stuck = patient->targetBodyPart->currentEnableObject;
     objectToRemove = stuck.problemItem;
     if (!objectToRemove) return;

@@ -16,8 +16,8 @@ void HeartAttack::ExecuteStep() {
 }
 
 void HeartAttack::AttackSolution() {
-    // The button is shared, so presses meant for another room can follow the third.
-    if (!PatientWaits() || currentStep >= totalSteps) return;
+    // The button is shared: a click is for the patient in treatment, and never a fourth shock.
+    if (!Treated() || currentStep >= totalSteps) return;
     ++currentStep;
     patient->HeartAttack();
     if (currentStep >= totalSteps) Invoke("AttackFixed", 1);

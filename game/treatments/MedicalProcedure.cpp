@@ -28,6 +28,10 @@ bool MedicalProcedure::PlayerLooks() const {
     return ray.objectDetected && ray.patientDetected == patient;
 }
 
+bool MedicalProcedure::Treated() const {
+    return PatientWaits() && CameraRaycast::instance->patientDetected == patient;
+}
+
 void MedicalProcedure::Offer(Button* button) {
     offered_ = button;
     Show(button);

@@ -45,6 +45,9 @@ protected:
     bool GateOpen() const;
     /// At this patient's problem, not at that of one next door.
     bool PlayerLooks() const;
+    /// The player treats this patient: its problem is the last one the ray rested on. The cures share their buttons
+    /// and events, so a press acts only where this holds.
+    bool Treated() const;
     /// For ExecuteStep: shows the step's button. It is withdrawn in the first frame that does not offer it again.
     void Offer(Button* button);
     /// Hides the button; a cure also puts away the instrument that went with it.

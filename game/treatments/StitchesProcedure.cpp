@@ -66,8 +66,8 @@ void StitchesProcedure::AssignEventTrigger() {
 }
 
 void StitchesProcedure::DisInfect() {
-    // The spray reaches every waiting patient; a wound that is clean already must not skip a step for it.
-    if (!PatientWaits() || currentStep != kDisinfect) return;
+    // The spray reaches every cut: it cleans the one in treatment, and a clean wound must not skip a step for it.
+    if (!Treated() || currentStep != kDisinfect) return;
     PatientManager::Instance->docter->ResetHands(true);
     infection -= Time::deltaTime() * speed;
     if (infection > 0) return;
@@ -80,7 +80,8 @@ void StitchesProcedure::DisInfect() {
 }
 
 void StitchesProcedure::SetStitching(bool stitching) {
-    if (PatientWaits() && !isStitchingComlete) isStitching = stitching;
+    // The needle goes into the cut in treatment; letting go stops it whatever the player looks at by then.
+    if ((stitching ? Treated() : PatientWaits()) && !isStitchingComlete) isStitching = stitching;
 }
 
 void StitchesProcedure::PerformStitching() {
@@ -104,8 +105,8 @@ void StitchesProcedure::PerformStitching() {
 }
 
 void StitchesProcedure::Bandage() {
-    // The button is shared too: it must not cure a wound in another room that is still open.
-    if (!PatientWaits() || processDataComplete || currentStep != kBandage) return;
+    // The button is shared too: it bandages only the cut in treatment, once it is stitched.
+    if (!Treated() || processDataComplete || currentStep != kBandage) return;
     Show(bandage);
     bandage->SetTrigger("Bandage");
     for (GameObject* stitch : stitches) Hide(stitch);

@@ -6,6 +6,7 @@
 #include "game/treatments/DisInfect.h"
 #include "game/treatments/Doctor.h"
 #include "game/treatments/Fever.h"
+#include "game/treatments/MedicalProcedureManager.h"
 #include "game/treatments/StitchesProcedure.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/support/HospitalTest.h"
@@ -195,6 +196,63 @@ TEST_F(Treating, TheFeverControlsActOnThePatientInView) {
     Approach(*first);
     EXPECT_TRUE(Visible("thermometerButton") && !Visible("tabletButton"));
 }
+
+using Holds = std::vector<std::pair<std::string_view, float>>;
+
+/// Patients of one kind, and what the player does for the first before treating the second.
+struct SameKind {
+    std::string_view name, patient;
+    Holds headStart;
+};
+
+void PrintTo(const SameKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+/// A patient of the same kind waits in each of two clinics, and the buttons of their cure are shared.
+struct TwoClinics : Treating, testing::WithParamInterface<SameKind> {
+    /// Plays whatever cure is offered, through its buttons, until the patient has gone.
+    void CureInView(const Ref<Patient>& patient) {
+        const Holds cureButtons = {{"SprayDisinfectButton", 1}, {"stitchesButton", 1},      {"bandageButton", 0},
+                                   {"hammerButton", 0.8f},      {"defibrilationButton", 0}, {"thermometerButton", 0},
+                                   {"tabletButton", 0}};
+        WaitFor([&] {
+            for (const auto& [button, seconds] : cureButtons)
+                if (Visible(button)) Hold(button, seconds);
+            return !patient;
+        });
+    }
+    static int StepOf(const Patient& patient) {
+        return patient.gameObject().GetComponent<MedicalProcedureManager>()->currentSolution->currentStep;
+    }
+};
+
+TEST_P(TwoClinics, ACureActsOnlyOnThePatientInView) {
+    const Ref<Patient> first = Admit(GetParam().patient, Clinic(0)), second = Admit(GetParam().patient, Clinic(1));
+    Approach(*first);
+    for (const auto& [button, seconds] : GetParam().headStart) Hold(button, seconds);
+    Wait(3.5f);
+    const int leftAt = StepOf(*first);
+
+    Approach(*second);
+    CureInView(second);
+    ASSERT_TRUE(first && first->isWaitingForCheckup());
+    EXPECT_EQ(StepOf(*first), leftAt);
+    EXPECT_TRUE(first->targetBodyPart->gameObject().GetComponent<Collider>()->enabled()) << "its item was knocked out";
+    Approach(*first);
+    CureInView(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cures, TwoClinics,
+                         testing::Values(SameKind{"HeartAttack", "HeartAttack.Body.Walt", {{"defibrilationButton", 0}}},
+                                         SameKind{"Hammer", "ItemStuck.Body.Kofi", {}},
+                                         SameKind{"Cut", "Cut.LeftHand.Otto", {}},
+                                         SameKind{"SprayedCut", "Cut.LeftHand.Otto", {{"SprayDisinfectButton", 5.1f}}},
+                                         SameKind{"StitchedCut",
+                                                  "Cut.LeftHand.Otto",
+                                                  {{"SprayDisinfectButton", 5.1f}, {"stitchesButton", 4.1f}}},
+                                         SameKind{"Fever", "Fever.Head.Otto", {{"thermometerButton", 0}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Treating, StitchingNeedsThePlayerInAClinicButNotThisOne) {
     Clinic(1);
