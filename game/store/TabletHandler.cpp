@@ -28,6 +28,8 @@ void TabletHandler::OpenTablet() {
     Slide(kClosedY, kOpenY, 0.5f);
     ShowPlayView(false);
     ShowScreen(kMachines);
+    // Whoever needs it shut, as a lesson does, takes it once the tablet is open.
+    if (closeButton) closeButton->interactable = true;
 }
 
 void TabletHandler::CloseTablet() {

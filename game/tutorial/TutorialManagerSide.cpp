@@ -59,7 +59,6 @@ void TutorialManager::RunShopTutorial() {
                 Invoke("RunShopTutorial", 1);
                 return;
             }
-            SetCrosses(false);
             Show(ui.TabletButton);
             ui.TabletButton->interactable = true;
             Show(TabFinger);
@@ -72,7 +71,10 @@ void TutorialManager::RunShopTutorial() {
             Hide(TabFinger);
             Button* first = FirstStoreRow();
             // A row that is bought, or not yet made, cannot be picked: there is nothing to teach.
-            if (!first || !first->interactable) return EndShopTutorial(true);
+            if (!first || !first->interactable) {
+                HandleObjective("");
+                return EndShopTutorial(true);
+            }
             itemFinger->transform().SetParent(&first->transform(), false);
             Show(itemFinger);
             HandleObjective("Buy waitingarea for patients");
@@ -96,6 +98,8 @@ void TutorialManager::RunShopTutorial() {
 
 void TutorialManager::OnShopTablet() {
     Custom_Analytics::TutorialStart(13, "OpenTablet_Shop");
+    // The tablet that the lesson opened stays up until its row is picked; any other way in keeps its close button.
+    SetCrosses(false);
     shopTutorial = 1;
     RunShopTutorial();
 }

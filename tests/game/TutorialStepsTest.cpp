@@ -144,6 +144,7 @@ TEST_F(ShopLesson, WaitsForTheRegisterToClose) {
     Tap("LeaveCounter");
     Wait(1.5f);
     EXPECT_TRUE(tutorial().TabFinger->activeInHierarchy());
+    OpenTablet(TabletHandler::kMachines);
     EXPECT_FALSE(CanLeaveTheTablet());
 }
 
@@ -180,7 +181,50 @@ TEST_F(ShopLesson, EndsAtOnceWhenTheSeatsAreBought) {
     EXPECT_TRUE(CanLeaveTheTablet());
     EXPECT_FALSE(tutorial().itemFinger->activeSelf());
     EXPECT_EQ(Prefs::GetInt("ShopTut"), 1);
+    Wait(2.5f);
+    EXPECT_FALSE(tutorial().objective->activeSelf()) << "its banner stays";
 }
+
+/// With the lesson's hint up, the tablet opened some other way than the lesson's own.
+struct OtherWayIn : ShopLesson, testing::WithParamInterface<std::string> {
+    void OpenIt() {
+        if (GetParam() == "counter") {
+            OpenShopCounter();
+            Tap("Option Water");  // none on the racks
+            return;
+        }
+        // These come back to the tablet once their panel is done with.
+        const bool naming = GetParam() == "naming";
+        OpenTablet(TabletHandler::kHospital);
+        Tap(naming ? "OpenNaming" : "OpenDecor");
+        Tap(naming ? "NamingDone" : "CustomDoneBtn");
+    }
+};
+
+TEST_P(OtherWayIn, LeavesTheTabletClosableAndTheLessonToCome) {
+    Prefs::SetInt("ShopLicense", 1);
+    Prefs::SetFloat("GymCash", 1000);
+    Open();
+    Wait(10.5f);
+    ASSERT_TRUE(tutorial().TabFinger->activeInHierarchy());
+    OpenIt();
+    Until([] { return tablet().Tablet->activeSelf() && !Visible("NamingDone") && !Visible("CustomDoneBtn"); });
+    Wait(1);
+    TapWidget(tablet().closeButton->gameObject());
+    Wait(1);
+    EXPECT_FALSE(tablet().Tablet->activeSelf());
+    EXPECT_TRUE(Visible("pauseButton") && Visible("TabletButton") && Visible("JoystickBase"));
+
+    OpenTablet(TabletHandler::kMachines);
+    EXPECT_FALSE(CanLeaveTheTablet()) << "the lesson's own tablet";
+    TapWidget(FirstRow());
+    TapWidget(ui().PurchaseBtn->gameObject());
+    EXPECT_EQ(Prefs::GetInt("ShopTut"), 1);
+    EXPECT_TRUE(CanLeaveTheTablet());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopLesson, OtherWayIn, testing::Values("counter", "naming", "decor"),
+                         [](const auto& info) { return info.param; });
 
 struct LicenceLesson : ScriptedPlayer {
     static std::vector<bool> Rows() {
@@ -200,6 +244,7 @@ TEST_F(LicenceLesson, BeginsWithTheReportThatOpensTheFirstMachineLicence) {
     EXPECT_EQ(tutorial().LicenceStep, 1);
     EXPECT_TRUE(tutorial().TabFinger->activeInHierarchy());
     OpenTablet(TabletHandler::kMachines);
+    EXPECT_TRUE(tablet().closeButton->interactable);
     TapWidget(tutorial().LicenseButton->gameObject());
     EXPECT_EQ(tutorial().LicenceStep, 3);
     TapWidget(LicenseManager::instance->items.front()->gameObject());
