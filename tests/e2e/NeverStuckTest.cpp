@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/RoomPurchase.h"
 #include "game/player/GarbageHandler.h"
 #include "game/player/PlayerManager.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -38,12 +39,26 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
         Prefs::SetInt("ShopTut", 1);
         Prefs::SetFloat("GymCash", 5000);
         Open();
+        OwnEverything();
+        engine->LoadScene("Brevanor");
+        Step();
+        for (const RoomPurchase* card : counter().membershipButtons)
+            EXPECT_TRUE(card->unlockedObj->activeSelf()) << "card " << card->id << " sells its room again";
+    }
+
+    /// What the save of a player who has bought everything holds: each purchase's keys, and the level they need.
+    void OwnEverything() {
+        Prefs::SetInt("level", LicenceLevel(LicensesPrefs::SwimingPoolLicense));
         for (const HospitalRoom* room : gym().Machines) Prefs::SetInt(room->purchasedPref, 1);
+        // A room bought at reception is stored under its card too.
+        for (const RoomPurchase* card : counter().membershipButtons) {
+            Prefs::SetInt("Room" + card->id, 1);
+            Prefs::SetInt("RoomPur" + card->id, 1);
+        }
+        RoomPurchase::Tut = 1;
         for (int licence = 1; licence <= static_cast<int>(LicensesPrefs::ExpansionLicense); ++licence)
             Prefs::SetInt(ToString(static_cast<LicensesPrefs>(licence)), 1);
         for (const char* worker : {"Cleaner_Hired", "Mechanic_Hired"}) Prefs::SetInt(worker, 1);
-        engine->LoadScene("Brevanor");
-        Step();
     }
 
     int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(chance); }
