@@ -141,6 +141,14 @@ TEST_F(Stock, ABoxDroppedOverTheEdgeOfThePlotCanBeFetchedAgain) {
     EXPECT_EQ(PlayerManager::instance->package, box);
 }
 
+TEST_F(Stock, ABoxThatGoesBeforeThePlayerGetsToItIsLeftAlone) {
+    OpenQuiet();
+    const Ref<Package> box = OrderPack(StoreItem::Water);
+    Destroy(&box->gameObject(), 0.5f);
+    PickUpBox(*box);
+    EXPECT_FALSE(PlayerManager::instance->package);
+}
+
 TEST_F(Stock, TheCounterAddsUpTheRacksAndReordersWhatHasRunOut) {
     Prefs::SetInt("ProductsLvl3License", 1);
     StoreRack(0, static_cast<int>(StoreItem::Milk), 5);

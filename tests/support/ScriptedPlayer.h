@@ -40,8 +40,8 @@ protected:
     // Stock and rewards: ScriptedPlayerStock.cpp.
     /// The delivered box; empty when the pack is locked or too dear.
     Ref<Package> OrderPack(StoreItem item);
-    /// Walks to a box on the ground and taps the button that it offers.
-    void ReachFor(const Package& box, const Button& button);
+    /// Walks to a box on the ground and taps the button that it offers. False when the box went meanwhile.
+    bool ReachFor(const Package& box, const Button& button);
     void PickUpBox(const Package& box);
     /// Places units from the box in hand until it is empty or the rack refuses, and returns how many.
     int StockRack(const RackItem& rack, int most = 12);

@@ -16,25 +16,29 @@ Ref<Package> ScriptedPlayer::OrderPack(StoreItem item) {
     return bought ? store.spawnedPacks.back() : nullptr;
 }
 
-void ScriptedPlayer::ReachFor(const Package& box, const Button& button) {
-    const Collider& shape = *box.gameObject().GetComponent<Collider>();
+bool ScriptedPlayer::ReachFor(const Package& box, const Button& button) {
+    // The box can go while the player walks, binned by the cleaner for one.
+    const Ref<const Collider> shape = box.gameObject().GetComponent<Collider>();
     Wait(1);  // it may still be falling
     // Another box or a counter can be in the way, so try from all round.
-    const Vec3 away = player().position() - shape.worldCenter();
-    for (float turn = 0; turn < 360; turn += 60) {
-        WalkTo(shape.worldCenter() + Euler(0, turn, 0) * Normalized(Vec3(away.x, 0, away.z)) * 0.8f);
+    const Vec3 away = shape ? player().position() - shape->worldCenter() : Vec3(0);
+    for (float turn = 0; turn < 360 && shape; turn += 60) {
+        WalkTo(shape->worldCenter() + Euler(0, turn, 0) * Normalized(Vec3(away.x, 0, away.z)) * 0.8f);
         LookAt(player().position() + player().forward() + kUp * 5.f);  // which puts any tool away
-        LookAt(shape.worldCenter());
+        if (!shape) break;
+        LookAt(shape->worldCenter());
         Step();
-        if (ray().lastHighlightedObject == &box.gameObject() && button.gameObject().activeInHierarchy())
-            return TapWidget(button.gameObject());
+        if (shape && ray().lastHighlightedObject == &shape->gameObject() && button.gameObject().activeInHierarchy()) {
+            TapWidget(button.gameObject());
+            return true;
+        }
     }
+    if (!shape) return false;
     throw std::runtime_error("the box is out of reach");
 }
 
 void ScriptedPlayer::PickUpBox(const Package& box) {
-    ReachFor(box, *ui().PickupButton);
-    Wait(0.6f);
+    if (ReachFor(box, *ui().PickupButton)) Wait(0.6f);
 }
 
 int ScriptedPlayer::StockRack(const RackItem& rack, int most) {
