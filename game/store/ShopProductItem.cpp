@@ -18,10 +18,13 @@ void ShopProductItem::Setup() {
     sellingPrice->text = Format::Money(product.MarketPrice);
     packprice->text = Format::Money(Price);
 
-    const bool licensed = LicenseManager::instance->IsLicensePurchased(licenceReq);
+    // Its units go only onto the shop corner's racks, which come with the shop licence.
+    const bool shopOpen = LicenseManager::IsLicensePurchased(LicensesPrefs::ShopLicense);
+    const bool licensed = shopOpen && LicenseManager::IsLicensePurchased(licenceReq);
     Show(Lock, !licensed);
     Show(BuyButton, licensed);
     Button->interactable = licensed;
+    if (lockText) lockText->term = shopOpen ? "Licence needed" : "Shop licence needed";
 }
 
 }  // namespace game

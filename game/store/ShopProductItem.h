@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LocalizedText.h"
 #include "game/Common.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 /// A pack's row in the products store.
 class ShopProductItem final : public Component {
 public:
-    /// Writes the prices and applies the licence lock.
+    /// Writes the prices and applies the licence lock: the pack's own licence, and the shop's.
     void Setup();
 
     std::string Name;
@@ -17,6 +18,8 @@ public:
     Ref<eng::Button> Button;
     Ref<GameObject> BuyButton, Lock;
     Ref<Text> sellingPrice, packprice;
+    /// Says what the locked pack waits for.
+    Ref<LocalizedText> lockText;
     LicensesPrefs licenceReq = LicensesPrefs::none;
     StoreItem ItemType = StoreItem::none;
 };

@@ -110,6 +110,31 @@ TEST_F(Stock, APackNeedsItsLicenceAndItsPrice) {
     EXPECT_TRUE(productShopManager::instance->spawnedPacks.empty());
 }
 
+TEST_F(Stock, APackWaitsForTheShopLicenceAndSaysSo) {
+    Prefs::DeleteKey("ShopLicense");
+    Prefs::SetInt("ExpansionLicense", 1);
+    Prefs::SetInt("ProductsLvl2License", 1);
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::ShopLicense));
+    OpenQuiet();
+    const auto lockOf = [](const std::string& row) -> const Text& {
+        return *Named(row).GetComponent<ShopProductItem>()->lockText->gameObject().GetComponent<Text>();
+    };
+    EXPECT_FALSE(OrderPack(StoreItem::ProteinBar)) << "with nowhere to put it";
+    EXPECT_EQ(GymManager::Cash(), kSavings);
+    OpenTablet(TabletHandler::kProducts);
+    Step();
+    EXPECT_TRUE(lockOf("Protein Bar").gameObject().activeInHierarchy());
+    EXPECT_EQ(lockOf("Protein Bar").text, "Needs the shop licence");
+    CloseTablet();
+
+    ASSERT_TRUE(BuyLicence(LicensesPrefs::ShopLicense));
+    EXPECT_TRUE(OrderPack(StoreItem::ProteinBar));
+    OpenTablet(TabletHandler::kProducts);
+    Step();
+    EXPECT_FALSE(lockOf("Protein Bar").gameObject().activeInHierarchy());
+    EXPECT_EQ(lockOf("Milk").text, "Licence needed");
+}
+
 TEST_F(Stock, TheTruckWaitsUntilEveryBoxIsCollected) {
     OpenQuiet();
     const DeliveryTruck& truck = *productShopManager::instance->truck;

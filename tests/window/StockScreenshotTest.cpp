@@ -42,6 +42,13 @@ TEST_F(StockScreenshots, FromTheOrderToTheCounter) {
     Shoot("shop-counter");
 }
 
+TEST_F(StockScreenshots, PacksBeforeTheShop) {
+    Prefs::DeleteKey("ShopLicense");
+    OpenQuiet();
+    OpenTablet(TabletHandler::kProducts);
+    Shoot("products-without-shop");
+}
+
 TEST_F(StockScreenshots, Billboards) {
     Prefs::SetInt("Logo", 1);
     OpenQuiet();

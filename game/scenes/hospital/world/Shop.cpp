@@ -137,7 +137,7 @@ ShopProductItem& AddPackRow(ScrollView& list, const ItemsData& product, Licenses
     pack.Lock = row.lock;
     pack.packprice = row.priceText;
     row.cost = [&pack] { return pack.Price; };
-    row.lockText->text = "Licence needed";
+    pack.lockText = &row.lockText->gameObject().AddComponent<LocalizedText>();
     row.subtitle->text = fmt::format("Pack of {}\nUnit price", pack.Quantity);
     pack.sellingPrice = &Label("sellingPrice", row.subtitle->gameObject(), {kMidLeft, {82, -9}, {80, 20}}, "", 15, kInk,
                                Text::Align::Left);
