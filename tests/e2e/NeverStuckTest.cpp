@@ -11,6 +11,8 @@
 #include "game/core/RoomPurchase.h"
 #include "game/player/GarbageHandler.h"
 #include "game/player/PlayerManager.h"
+#include "game/store/GymShopManager.h"
+#include "game/store/ShopManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace game {
@@ -30,13 +32,17 @@ bool Quits(const GameObject& object) {
     return object.name == "ExitBtn";
 }
 
-/// A player who presses whatever is offered, in a hospital that owns everything, and then one who knows the game.
-struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
-    NeverStuck() : chance(GetParam()) {
+/// What the player has yet to learn when the random play begins.
+enum class Lesson { None, Shop, Licence };
+
+/// A player who presses whatever is offered, in a hospital that owns everything (but what a lesson is about to teach),
+/// and then one who knows the game.
+struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<std::tuple<uint32_t, Lesson>> {
+    NeverStuck() : chance(std::get<0>(GetParam())) {
         engine.reset();
-        engine.emplace(clock, EngineOptions{.seed = GetParam()});
+        engine.emplace(clock, EngineOptions{.seed = std::get<0>(GetParam())});
         Prefs::SetInt("MartTutorial", 1);
-        Prefs::SetInt("ShopTut", 1);
+        Prefs::SetInt("ShopTut", lesson == Lesson::Shop ? 0 : 1);
         Prefs::SetFloat("GymCash", 5000);
         Open();
         OwnEverything();
@@ -44,12 +50,26 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
         Step();
         for (const RoomPurchase* card : counter().membershipButtons)
             EXPECT_TRUE(card->unlockedObj->activeSelf()) << "card " << card->id << " sells its room again";
+        if (lesson == Lesson::Licence) {
+            // Half-way: the licences are shown, and the lesson waits for the first of them.
+            tutorial().LicenseTutorial();
+            OpenTablet(TabletHandler::kMachines);
+            TapWidget(tutorial().LicenseButton->gameObject());
+        }
     }
 
     /// What the save of a player who has bought everything holds: each purchase's keys, and the level they need.
     void OwnEverything() {
         Prefs::SetInt("level", LicenceLevel(LicensesPrefs::SwimingPoolLicense));
-        for (const HospitalRoom* room : gym().Machines) Prefs::SetInt(room->purchasedPref, 1);
+        const auto taught = [this](const HospitalRoom& room) {
+            if (lesson == Lesson::Licence) return room.License == kTaughtLicence;
+            // The shop lesson sells the first machine of the store.
+            return lesson == Lesson::Shop && &room == FirstOf(gym().Machines, [](const HospitalRoom* machine) {
+                       return !machine->isRoom && machine->type != RoomType::SwimingPool;
+                   });
+        };
+        for (const HospitalRoom* room : gym().Machines)
+            if (!taught(*room)) Prefs::SetInt(room->purchasedPref, 1);
         // A room bought at reception is stored under its card too.
         for (const RoomPurchase* card : counter().membershipButtons) {
             Prefs::SetInt("Room" + card->id, 1);
@@ -57,8 +77,14 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
         }
         RoomPurchase::Tut = 1;
         for (int licence = 1; licence <= static_cast<int>(LicensesPrefs::ExpansionLicense); ++licence)
-            Prefs::SetInt(ToString(static_cast<LicensesPrefs>(licence)), 1);
+            if (lesson != Lesson::Licence || licence != static_cast<int>(kTaughtLicence))
+                Prefs::SetInt(ToString(static_cast<LicensesPrefs>(licence)), 1);
         for (const char* worker : {"Cleaner_Hired", "Mechanic_Hired"}) Prefs::SetInt(worker, 1);
+    }
+
+    /// Whether a lesson keeps the tablet up until the player does what it points at.
+    bool LessonHoldsTheTablet() const {
+        return InHospital() && tablet().Tablet->activeSelf() && !tablet().closeButton->interactable;
     }
 
     int Roll(int below) { return std::uniform_int_distribution(0, below - 1)(chance); }
@@ -80,6 +106,7 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
     /// Whether a finger on that widget would press it, and not a panel over it.
     static bool Reachable(std::string_view name) {
         if (!GameObject::Find(name) || !Visible(name)) return false;
+        if (const Button* button = Named(name).GetComponent<Button>(); button && !button->interactable) return false;
         const GameObject* widget = EventSystem::WidgetAt(CenterOf(name));
         for (const Transform* at = widget ? &widget->transform() : nullptr; at; at = at->parent())
             if (&at->gameObject() == &Named(name)) return true;
@@ -132,21 +159,36 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
         }
     }
 
-    /// Walks up to something that offers an action: a patient, the counter, a machine, mess.
+    /// Walks up to something that offers an action: a patient, a counter, a machine, mess.
     void GoSomewhere() {
         if (!InHospital() || !Visible("JoystickBase")) return;
-        std::vector<Vec3> places{counter().transform().position()};
-        for (const Patient* patient : gym().CustomersSpawned) places.push_back(patient->transform().position());
-        for (const HospitalRoom* room : gym().PurchasedMachines) places.push_back(room->transform().position());
+        // One kind of thing first, so that the two counters come up as often as the many machines.
+        std::vector<std::vector<Vec3>> kinds(4);
+        kinds[0].push_back(counter().transform().position());
+        for (const Patient* patient : gym().CustomersSpawned) kinds[1].push_back(patient->transform().position());
+        for (const HospitalRoom* room : gym().PurchasedMachines) kinds[2].push_back(room->transform().position());
         for (const Ref<GameObject>& piece : GarbageHandler::Instance->Pieces())
-            places.push_back(piece->transform().position());
+            kinds[3].push_back(piece->transform().position());
+        std::erase_if(kinds, [](const std::vector<Vec3>& places) { return places.empty(); });
+        const GymShopManager& shop = *GymShopManager::Instance;
+        if (shop.gameObject().activeInHierarchy() && Roll(static_cast<int>(kinds.size()) + 1) == 0) {
+            // The shop counter is served from the front only.
+            const Transform& desk = shop.transform();
+            return Reach(desk.position() + desk.forward() * 1.5f, desk.position() + kUp * 1.2f);
+        }
+        const std::vector<Vec3>& places = kinds[Roll(static_cast<int>(kinds.size()))];
         const Vec3 place = places[Roll(static_cast<int>(places.size()))];
+        Reach(place - glm::normalize(place - player().position()) * 1.2f, place + kUp * Between(0.3f, 1.5f));
+    }
+
+    /// Walks towards a spot, as far as it goes, and looks at something.
+    void Reach(Vec3 stand, Vec3 look) {
         try {
-            WalkTo(place - glm::normalize(place - player().position()) * 1.2f);
+            WalkTo(stand);
         } catch (const std::runtime_error&) {
             // A random player gives up where a wall or a patient is in the way.
         }
-        LookAt(place + kUp * Between(0.3f, 1.5f));
+        LookAt(look);
     }
 
     /// What a player who knows the game presses to get back to walking about.
@@ -162,6 +204,10 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
             const char* const* wayOut = std::ranges::find_if(kWayOut, Reachable);
             if (wayOut != std::end(kWayOut)) {
                 Tap(*wayOut);
+            } else if (LessonHoldsTheTablet()) {
+                // The shop lesson's finger is on the first machine of the store; its offer can then be closed.
+                OpenTablet(TabletHandler::kMachines);
+                TapWidget(*ShopManager::instance->shopItems.front());
             } else if (InHospital() && Reachable("pauseButton") && !Visible("JoystickBase")) {
                 // A joystick that only shows under the finger is put back where it can be seen. An open choice of
                 // joystick may cover the defaults; picking its first entry does as well.
@@ -217,6 +263,8 @@ struct NeverStuck : ScriptedPlayer, testing::WithParamInterface<uint32_t> {
                                       std::move(action), at.x, at.z));
     }
 
+    static constexpr LicensesPrefs kTaughtLicence = LicensesPrefs::MachinesLvl2License;
+    const Lesson lesson = std::get<1>(GetParam());
     std::mt19937 chance;
     std::deque<std::string> actions;
     double deadline = 0;
@@ -244,7 +292,16 @@ TEST_P(NeverStuck, AfterRandomPlayTheCompetentPlayerCanFinishTheDay) {
     EXPECT_GT(TimeManager::TimeOfDay(), hour) << "the clock stands still";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, NeverStuck, testing::ValuesIn(Seeds()));
+std::string NameOf(const testing::TestParamInfo<NeverStuck::ParamType>& info) {
+    static const char* const kNames[] = {"AllLearnt", "ShopLesson", "LicenceLesson"};
+    const auto [seed, lesson] = info.param;
+    return fmt::format("{}_{}", seed, kNames[static_cast<int>(lesson)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, NeverStuck,
+                         testing::Combine(testing::ValuesIn(Seeds()),
+                                          testing::Values(Lesson::None, Lesson::Shop, Lesson::Licence)),
+                         NameOf);
 
 }  // namespace
 }  // namespace game
