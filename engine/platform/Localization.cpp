@@ -16,4 +16,9 @@ std::string Localization::Translate(const std::string& term) {
     return text == texts->second.end() ? term : text->second;
 }
 
+bool Localization::Knows(const std::string& term, const std::string& language) {
+    const auto texts = Get().terms_.find(term);
+    return texts != Get().terms_.end() && texts->second.contains(language) && !texts->second.at(language).empty();
+}
+
 }  // namespace eng

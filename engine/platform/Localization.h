@@ -19,6 +19,8 @@ public:
     static void SetLanguage(std::string language) { Get().language_ = std::move(language); }
     /// The term's text in the current language, else in the default one, else the term itself.
     static std::string Translate(const std::string& term);
+    /// Whether the table gives the term a text of its own in that language.
+    static bool Knows(const std::string& term, const std::string& language);
 
 private:
     std::map<std::string, std::map<std::string, std::string>> terms_;

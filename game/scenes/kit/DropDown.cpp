@@ -1,5 +1,7 @@
 #include "game/scenes/kit/DropDown.h"
 
+#include "engine/ui/LocalizedText.h"
+
 namespace game {
 
 DropDownManager& DropDown(const std::string& name, GameObject& parent, Spot spot,
@@ -20,7 +22,7 @@ DropDownManager& DropDown(const std::string& name, GameObject& parent, Spot spot
         PushButton(fmt::format("{} {}", name, i), list, row, options[i], palette::kTeal,
                    [&manager, i] { manager.HandleInput(i); });
         manager.OnChangedValue.emplace_back().AddPersistent([&caption, &list, option = options[i]] {
-            caption.text = option;
+            ShowTerm(caption, option);
             Hide(&list);
         });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Assets.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LocalizedText.h"
 
 namespace game {
 
@@ -58,8 +59,10 @@ Collider& MakeInteractable(GameObject& object, std::string tag, Shape shape, Col
 }
 
 TextMesh& Lettering(GameObject& parent, std::string text, Vec3 position, float yaw, float height, Color color) {
-    return Node("Lettering", &parent, position, {0, yaw + 180, 0})
-        .AddComponent<TextMesh>(std::move(text), height, color);
+    GameObject& lettering = Node("Lettering", &parent, position, {0, yaw + 180, 0});
+    // What the builders write is a term, as on the display's labels.
+    if (!text.empty()) lettering.AddComponent<LocalizedText>(text);
+    return lettering.AddComponent<TextMesh>(std::move(text), height, color);
 }
 
 GameObject& Sign(GameObject& parent, const std::string& text, Vec3 position, float yaw, Vec2 size, Color color) {
@@ -67,7 +70,8 @@ GameObject& Sign(GameObject& parent, const std::string& text, Vec3 position, flo
         Prop("Sign " + text, parent, MeshBuilder().RoundedBox({}, {size, 0.06f}, 0.025f, color), position, {0, yaw, 0});
     // Bold letters are about 0.62 of the line height wide.
     const float fits = size.x * 0.9f / (0.62f * static_cast<float>(text.size()));
-    Lettering(sign, text, {0, 0, 0.035f}, 0, std::min(size.y * 0.72f, fits), kWhite);
+    // A translation may be longer than the text it was sized for.
+    Lettering(sign, text, {0, 0, 0.035f}, 0, std::min(size.y * 0.72f, fits), kWhite).maxWidth = size.x * 0.9f;
     return sign;
 }
 

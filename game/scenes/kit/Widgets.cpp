@@ -38,17 +38,14 @@ Text& Label(std::string name, GameObject& parent, Spot spot, std::string text, f
     label.color = color;
     label.alignment = alignment;
     label.bold = true;
+    // Whatever the builders write is a term; code that writes its own text later takes the label over.
+    if (!label.text.empty()) Localized(label);
     return label;
 }
 
 Text& Localized(Text& label) {
-    label.gameObject().AddComponent<LocalizedText>(label.text);
+    if (!label.gameObject().GetComponent<LocalizedText>()) label.gameObject().AddComponent<LocalizedText>(label.text);
     return label;
-}
-
-Button& Localized(Button& button) {
-    Localized(*button.gameObject().GetComponentInChildren<Text>());
-    return button;
 }
 
 Image& Bar(std::string name, GameObject& parent, Spot spot, Color color) {

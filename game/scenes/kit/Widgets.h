@@ -26,11 +26,11 @@ GameObject& Widget(std::string name, GameObject& parent, Spot spot = {});
 Image& Picture(std::string name, GameObject& parent, Spot spot, Sprite sprite, Color color = kWhite);
 /// A rounded panel.
 GameObject& Card(std::string name, GameObject& parent, Spot spot, Color color = kGlass);
+/// A label whose `text`, if any, is a term of the localisation table (or a sign that needs none).
 Text& Label(std::string name, GameObject& parent, Spot spot, std::string text, float fontSize, Color color = kWhite,
             Text::Align alignment = Text::Align::Center);
-/// Makes a label's text, or a button's caption, a term that shows in the chosen language.
+/// Makes a label's text a term that shows in the chosen language, for a label built empty whose term code sets.
 Text& Localized(Text& label);
-Button& Localized(Button& button);
 /// A bar's trough; returns its fill, which starts empty.
 Image& Bar(std::string name, GameObject& parent, Spot spot, Color color);
 Slider& SliderBar(std::string name, GameObject& parent, Spot spot, float max, std::function<void(float)> onChanged);

@@ -27,17 +27,17 @@ GameObject& ClearLayer(const char* name, GameObject& canvas) {
 }
 
 void Caption(GameObject& parent, Vec2 offset, const char* term) {
-    Localized(Label("Caption", parent, {kTopLeft, offset, {130, 56}}, term, 20, kMint, Align::Left));
+    Label("Caption", parent, {kTopLeft, offset, {130, 56}}, term, 20, kMint, Align::Left);
 }
 
 GameObject& TitledSheet(const char* name, GameObject& parent, Spot spot, const char* term) {
     GameObject& sheet = Card(name, parent, spot, kSheet);
-    Localized(Label("Title", Card("Header", sheet, {kTop, {}, {spot.size.x, 56}}, kTeal), {}, term, 24));
+    Label("Title", Card("Header", sheet, {kTop, {}, {spot.size.x, 56}}, kTeal), {}, term, 24);
     return sheet;
 }
 
 Button& DoneButton(const char* name, GameObject& parent, Spot spot, std::function<void()> action) {
-    return Localized(PushButton(name, parent, spot, "✔ Done", kGreen, std::move(action)));
+    return PushButton(name, parent, spot, "✔ Done", kGreen, std::move(action));
 }
 
 InputField& NameField(UIManager& ui, GameObject& sheet) {
@@ -48,7 +48,7 @@ InputField& NameField(UIManager& ui, GameObject& sheet) {
     field.label = &Label("TypedName", box.gameObject(), {kMiddle, {}, {424, 56}}, "", 26, kInk, Align::Left);
     field.label->shrinkToFit = true;
     Text& prompt = Label("Prompt", box.gameObject(), {kMiddle, {}, {396, 56}}, "Type a name", 24, kSteel, Align::Left);
-    field.placeholder = &Localized(prompt).gameObject();
+    field.placeholder = &prompt.gameObject();
     field.onValueChanged.AddPersistent([&ui](const std::string& name) { ui.changeName(name); });
     return field;
 }
@@ -88,8 +88,8 @@ void BuildCustomizationPanel(Hospital& hospital) {
     const Spot corner{kBottomLeft, {24, 24}, {360, 380}};
     GameObject& sheet = TitledSheet("DecorSheet", *ui.CustomizationPanel, corner, "Decorate");
     Caption(sheet, {24, -76}, "Walls");
-    Localized(PushButton("PaintWalls", sheet, {kTopRight, {-24, -76}, {184, 56}}, "Paint", kViolet,
-                         [&ui] { ui.SetWallColorPanel(true); }));
+    PushButton("PaintWalls", sheet, {kTopRight, {-24, -76}, {184, 56}}, "Paint", kViolet,
+               [&ui] { ui.SetWallColorPanel(true); });
     Caption(sheet, {24, -146}, "Floor");
     ui.FloorImage = Chooser("Floor", sheet, -146, [&ui](bool left) { ui.ToggleFloor(left); });
     Caption(sheet, {24, -216}, "Ceiling");
@@ -109,7 +109,7 @@ void BuildCustomizationPanel(Hospital& hospital) {
     colors.gameObject().AddComponent<ColorPicker>().onColorPicked.AddPersistent([&ui](Color color) {
         ui.changeWallColor({Vec3(color) / 2.f, 1});
     });
-    Localized(Label("Note", paints, {kTop, {0, -256}, {330, 40}}, "The paint is not saved.", 15, kSteel));
+    Label("Note", paints, {kTop, {0, -256}, {330, 40}}, "The paint is not saved.", 15, kSteel);
     DoneButton("PaintDone", paints, done, [&ui] { ui.SetWallColorPanel(false); });
 }
 
@@ -129,8 +129,8 @@ void FillHospitalScreen(UIManager& ui, GameObject& screen) {
                 (ui.*open)(true);
             }).gameObject();
         Label("Glyph", Card("Icon", face, {kTop, {0, -14}, Vec2(240)}, tile.color), {}, tile.glyph, 110);
-        Localized(Label("Title", face, {kTop, {0, -280}, {250, 40}}, tile.title, 23, kInk));
-        Localized(Label("Subtitle", face, {kTop, {0, -322}, {220, 56}}, tile.subtitle, 18, kSlate)).bold = false;
+        Label("Title", face, {kTop, {0, -280}, {250, 40}}, tile.title, 23, kInk);
+        Label("Subtitle", face, {kTop, {0, -322}, {220, 56}}, tile.subtitle, 18, kSlate).bold = false;
         x += 280;
     }
 }
@@ -147,7 +147,6 @@ void BuildLanguagePanel(Hospital& hospital) {
     UIManager& ui = hospital.ui;
     ui.LanguagePanel = &Dialog("LanguagePanel", *ui.MainCanvas, "Language", {420, 336});
     GameObject& body = BodyOf(*ui.LanguagePanel);
-    Localized(*body.GetComponentInChildren<Text>());
     for (int i = 0; i < std::ssize(Language::all); ++i) {
         const Spot spot{kTop, {0, -88 - 72 * static_cast<float>(i)}, {348, 60}};
         Button& choice = PushButton(Language::all[i].name, body, spot, Language::all[i].caption, kSlate, [&ui, i] {

@@ -28,7 +28,7 @@ GameObject* Above(const char* name, GameObject& target) {
 /// An instruction card that leaves the screen around it free to touch.
 GameObject* Instruction(const char* name, GameObject& canvas, const char* term, float y) {
     GameObject& card = Card(name, canvas, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
-    Localized(Label("Text", card, {kMiddle, {0, 0}, {560, 84}}, term, 21));
+    Label("Text", card, {kMiddle, {0, 0}, {560, 84}}, term, 21);
     return Hidden(card);
 }
 
@@ -48,8 +48,8 @@ void BuildBanner(TutorialManager& tutorial, GameObject& canvas) {
 
     GameObject& welcome = Card("ObjectiveTutorial", canvas, {kTop, {150, -270}, {600, 150}}, Rgb(0x14262F, 0.9f));
     tutorial.ObjectiveTutorial = Hidden(welcome);
-    Localized(Label("Text", welcome, {kTop, {0, -10}, {560, 76}}, "tutorial objective", 21));
-    tutorial.SkipBtn = &Localized(PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen));
+    Label("Text", welcome, {kTop, {0, -10}, {560, 76}}, "tutorial objective", 21);
+    tutorial.SkipBtn = &PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen);
 }
 
 }  // namespace
