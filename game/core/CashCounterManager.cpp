@@ -93,8 +93,8 @@ Routine CashCounterManager::checkCustomer() {
     while (CustomerQueue.empty()) co_await WaitForSeconds(1);
     for (RoomPurchase* card : membershipButtons) card->IfLevelUp();
     const Patient& first = *CustomerQueue.front();
-    popUpText->text = first.roomRequired == RoomType::Psychiatrist ? "Something wrong with my head"
-                                                                   : first.NonPhycoData.problemData->problemText;
+    ShowTerm(*popUpText, first.roomRequired == RoomType::Psychiatrist ? "Something wrong with my head"
+                                                                      : first.NonPhycoData.problemData->problemText);
     roomText->text = ToString(first.allottedRoom->type);
     Show(popUpText);
     Show(PopUpMessage);

@@ -1,6 +1,7 @@
 #include "game/core/LevelUpManager.h"
 
 #include "engine/platform/Input.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/services/BBInitializer.h"
 #include "game/store/TabletHandler.h"
 #include "game/ui/UIManager.h"
@@ -36,7 +37,7 @@ void LevelUpManager::updateUI() {
     const int needed = Data.Needed(Level);
     tween::Fill(*LevelBar, static_cast<float>(Xp()) / static_cast<float>(needed), 0.5f);
     XpText->text = fmt::format("{} / {}", Xp(), needed);
-    LevelText->text = fmt::format("Level {}", Level + 1);
+    ShowTerm(*LevelText, "Level {}", {std::to_string(Level + 1)});
 }
 
 }  // namespace game

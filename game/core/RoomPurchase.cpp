@@ -1,5 +1,6 @@
 #include "game/core/RoomPurchase.h"
 
+#include "engine/ui/LocalizedText.h"
 #include "game/core/GymManager.h"
 #include "game/core/HospitalRoom.h"
 #include "game/core/LevelUpManager.h"
@@ -21,9 +22,10 @@ bool RoomPurchase::Affordable() const {
 }
 
 void RoomPurchase::CheckRoomAvailability() {
-    xpLevelText->text = roomLevelText->text = fmt::format("Level {}", reqXpLevel + 1);
+    ShowTerm(*xpLevelText, "Level {}", {std::to_string(reqXpLevel + 1)});
+    ShowTerm(*roomLevelText, "Level {}", {std::to_string(reqXpLevel + 1)});
     roomNameUnlockText->text = name;
-    roomNameLockedText->text = name + " License";
+    ShowTerm(*roomNameLockedText, "{} License", {name});
     roomFeeText->text = fmt::format("${}", fee);
     icon1->sprite = icon2->sprite = gameIcon;
     roomPurchaseBtn->interactable = Affordable();

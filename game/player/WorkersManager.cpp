@@ -1,5 +1,6 @@
 #include "game/player/WorkersManager.h"
 
+#include "engine/ui/LocalizedText.h"
 #include "game/core/GymManager.h"
 #include "game/store/LicenseManager.h"
 #include "game/ui/UIManager.h"
@@ -14,7 +15,7 @@ constexpr int kWorkerTypes = 3;
 void WorkersManager::Start() {
     for (size_t i = 0; i < PriceBtns.size(); ++i) {
         PriceBtns[i]->GetComponentInChildren<Text>()->text = Format::General(Prices.at(i)) + "$";
-        perdayText.at(i)->text = Format::General(perDay.at(i)) + " /Day";
+        ShowTerm(*perdayText.at(i), "{} /Day", {Format::General(perDay.at(i))});
     }
     checkStatus();
 }

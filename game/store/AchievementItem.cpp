@@ -1,17 +1,19 @@
 #include "game/store/AchievementItem.h"
 
+#include "engine/ui/LocalizedText.h"
+
 namespace game {
 
 void AchievementItem::Fill(const Achievement& achievement) {
     const int tier = achievement.currentLevel;
     icon->sprite = icons.at(static_cast<size_t>(achievement.name));
-    Type->text = ToString(achievement.name);
-    Name->text = achievement.CurrentFunnyTitle();
+    ShowTerm(*Type, ToString(achievement.name));
+    ShowTerm(*Name, achievement.CurrentFunnyTitle());
     for (int i = 0; i < Achievement::kTiers; ++i) Show(Medals[i], tier > i);
     Show(reward, !achievement.complete());
     Show(completedMark, achievement.complete());
     if (achievement.complete()) {
-        Progress->text = "Completed";
+        ShowTerm(*Progress, "Completed");
         ProgressFill->SetFillAmount(1);
         return;
     }

@@ -27,7 +27,7 @@ void ShopManager::AddRow(HospitalRoom& machine) {
     ShopItem& item = *row.GetComponent<ShopItem>();
     item.machine = &machine;
     item.Name->text = ToString(machine.type);
-    item.About->text = machine.about;
+    ShowTerm(*item.About, machine.about);
     item.price = machine.PurchasePrice;
     item.Price->text = Format::General(item.price) + "$";
     item.image->sprite = machine.UiSprite;

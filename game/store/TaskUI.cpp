@@ -1,5 +1,7 @@
 #include "game/store/TaskUI.h"
 
+#include "engine/ui/LocalizedText.h"
+
 namespace game {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr const char* kNames[] = {"Repair Machines", "Attend Customers", "Clean 
 void TaskUI::Fill(const DailyTask& task) {
     const auto kind = static_cast<size_t>(task.TaskType);
     icon->sprite = icons.at(kind);
-    taskDescription->text = kNames[kind];
+    ShowTerm(*taskDescription, std::string("mission ") + kNames[kind]);
     cashText->text = fmt::format("{}$", task.CashReward);
     xpText->text = std::to_string(task.XpReward);
     progressText->text = fmt::format("{}/{}", task.Progress, task.Goal);

@@ -5,8 +5,8 @@ namespace game {
 void SaveNotice::Start() {
     const std::filesystem::path& old = Prefs::Get().keptAside();
     if (old.empty()) return;
-    Tell("Your saved game could not be read",
-         fmt::format("A new game begins. The old file was kept as {}.", old.filename().string()));
+    Tell("Your saved game could not be read", "A new game begins. The old file was kept as {}.",
+         old.filename().string());
 }
 
 void SaveNotice::Update() {
@@ -16,12 +16,12 @@ void SaveNotice::Update() {
     failing_ = !failing_;
     if (!failing_) return Hide(banner);
     Tell("Your progress is not being saved",
-         fmt::format("Reason: {}. The game keeps trying; if you quit now, your latest progress is lost.", error));
+         "Reason: {}. The game keeps trying; if you quit now, your latest progress is lost.", error);
 }
 
-void SaveNotice::Tell(std::string headline, std::string text) {
-    title->text = std::move(headline);
-    explanation->text = std::move(text);
+void SaveNotice::Tell(std::string headline, std::string text, std::string detail) {
+    ShowTerm(*title, std::move(headline));
+    ShowTerm(*explanation, std::move(text), {std::move(detail)});
     Show(banner);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/LocalizedText.h"
 #include "game/Common.h"
 
 namespace game {
@@ -15,7 +16,8 @@ public:
     Ref<Text> title, explanation;
 
 private:
-    void Tell(std::string headline, std::string text);
+    /// `text` is a term with a "{}" for `detail`.
+    void Tell(std::string headline, std::string text, std::string detail);
 
     bool failing_ = false;
 };

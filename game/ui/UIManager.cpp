@@ -28,8 +28,9 @@ Routine UIManager::StartUp() {
     UpdateRoofMaterial();
     UpdateSatisfaction();
     DropButton->onClick.Add([] { PlayerManager::instance->DropPackage(); });
-    customerTimingText->text = fmt::format("\t\t\t     ({}:00AM - {}:00PM)", GymManager::instance->ShopOpenTime,
-                                           GymManager::instance->ShopCloseTime - 12);
+    ShowTerm(
+        *customerTimingText, "Open daily ({}:00AM - {}:00PM)",
+        {std::to_string(GymManager::instance->ShopOpenTime), std::to_string(GymManager::instance->ShopCloseTime - 12)});
     co_await WaitForSeconds(10);
     Show(DoubleXPBadge);
 }
@@ -74,7 +75,7 @@ Routine UIManager::ShowCashError() {
 }
 
 Routine UIManager::ShowError(std::string error) {
-    ErrorText->text = std::move(error);
+    ShowTerm(*ErrorText, std::move(error));
     Show(ErrorText->gameObject().parent());
     SfxManager::instance->Play(SfxManager::instance->error);
     co_await WaitForSeconds(2);
@@ -82,7 +83,7 @@ Routine UIManager::ShowError(std::string error) {
 }
 
 void UIManager::showNotification(const std::string& msg) {
-    NotificationText->text = msg;
+    ShowTerm(*NotificationText, msg);
     ShowAfresh(*NotificationText->gameObject().parent());
     SfxManager::instance->Play(SfxManager::instance->levelUp);
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LocalizedText.h"
 #include "engine/ui/Slider.h"
 #include "game/Common.h"
 #include "game/core/Stored.h"

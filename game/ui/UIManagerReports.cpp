@@ -48,7 +48,7 @@ void UIManager::SetDay(int day) {
 }
 
 void UIManager::UpdateDay() {
-    dayText->text = fmt::format("Day {}", Day());
+    ShowTerm(*dayText, "Day {}", {std::to_string(Day())});
 }
 
 void UIManager::NewDay() {
@@ -87,11 +87,12 @@ void UIManager::CloseDayScreen() {
 
 Routine UIManager::ShowLevelUpScreen() {
     const int level = LevelUpManager::Level;
-    LevelText->text = "LEVEL " + Format::TwoDigits(level + 1);
+    ShowTerm(*LevelText, "LEVEL {}", {Format::TwoDigits(level + 1)});
     LevelCustomersText->text = std::to_string(CustomersPerLevel);
     LevelEarningsText->text = Dollars(EarningPerLevel);
-    LicencesText->text = static_cast<size_t>(level) < LicencesMsgs.size() ? LicencesMsgs[level] : "Coming Soon...";
-    std::ranges::replace(LicencesText->text, '-', '\n');
+    std::string news = static_cast<size_t>(level) < LicencesMsgs.size() ? LicencesMsgs[level] : "Coming Soon...";
+    std::ranges::replace(news, '-', '\n');
+    ShowTerm(*LicencesText, news);
     CustomersPerLevel = 0;
     EarningPerLevel = 0;
     co_await WaitForSeconds(3);

@@ -24,8 +24,8 @@ int Neighbour(int index, bool left, const std::vector<T>& choices) {
     return (index + (left ? count - 1 : 1)) % count;
 }
 
-std::string Station(int option) {
-    return fmt::format("Station {}", option + 1);
+void ShowStation(Text& label, int option) {
+    ShowTerm(label, "Station {}", {std::to_string(option + 1)});
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void UIManager::UpdateLanguageToggle(int i) {
 
 void UIManager::SetUpSetting() {
     SetFrameRate(static_cast<float>(Prefs::GetInt("FrameRate", 2, {0, 2})));
-    musicText->text = Station(music);
+    ShowStation(*musicText, music);
     SetShadows(static_cast<float>(Prefs::GetInt("Shadows", 0, {0, 1})));
     SetCamSensitivity(Prefs::GetFloat("CamSensitivity", 15, {CamSensSlider->minValue, CamSensSlider->maxValue}));
     versionText->text = fmt::format("v{}", Application::version);
@@ -128,7 +128,7 @@ void UIManager::SetFrameRate(float i) {
     constexpr const char* kRates[] = {"Low", "Medium", "High"};
     Prefs::SetInt("FrameRate", static_cast<int>(i));
     FrameRateSlider->SetValueWithoutNotify(i);
-    frameRateText->text = kRates[std::clamp(static_cast<int>(i), 0, 2)];
+    ShowTerm(*frameRateText, kRates[std::clamp(static_cast<int>(i), 0, 2)]);
 }
 
 void UIManager::SetShadows(float i) {
@@ -139,7 +139,7 @@ void UIManager::SetShadows(float i) {
 
 void UIManager::ChangeRadio() {
     music = (music + 1) % 4;
-    musicText->text = Station(music);
+    ShowStation(*musicText, music);
 }
 
 void UIManager::SetCamSensitivity(float i) {

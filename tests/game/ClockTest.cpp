@@ -41,7 +41,7 @@ TEST_F(Day, TheClockLabelAndTheOpeningHoursHintFollowTheHour) {
         EXPECT_EQ(ui().clockText->text, label);
         EXPECT_EQ(Visible("customerTimingText"), hint) << at;
     }
-    EXPECT_EQ(ui().customerTimingText->text, "\t\t\t     (9:00AM - 6:00PM)");
+    EXPECT_EQ(ui().customerTimingText->text, "Open daily (9:00AM - 6:00PM)");
 }
 
 TEST_F(Day, AStoredHourIsWrappedAndTheNightIsDarkerThanTheDay) {

@@ -51,11 +51,8 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     GameObject& clock = Card("Clock", home, {});
     ui.clockText = &Label("clockText", clock, {kTop, {0, -5}, {190, 32}}, "", 26);
     ui.dayText = &Label("dayText", clock, {kBottom, {0, 6}, {190, 20}}, "", 15, kMint);
-    // The hours start with a run of tabs, which leaves room for the words in front of them.
-    ui.customerTimingText =
-        &Label("customerTimingText", canvas, {kTop, {0, -86}, {290, 24}}, "", 16, kWhite, Align::Left);
+    ui.customerTimingText = &Label("customerTimingText", canvas, {kTop, {0, -86}, {420, 24}}, "", 16);
     ui.customerTimingText->shadow = true;
-    Label("Caption", ui.customerTimingText->gameObject(), {}, "Open daily", 16, kWhite, Align::Left).shadow = true;
 
     GameObject& cash = Card("CashBar", canvas, {kTopRight, {-84, -16}, {200, 56}});
     Label("Caption", Picture("Coin", cash, {kMidLeft, {9, 0}, Vec2(40)}, sprites::Disc(), kAmber).gameObject(), {}, "$",

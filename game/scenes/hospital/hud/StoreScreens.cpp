@@ -89,7 +89,7 @@ LicenseItem& AddLicenceRow(ScrollView& list, const nlohmann::json& entry) {
     if (offer.price < 0 || level < 1) throw std::invalid_argument("no such price or level: " + entry.dump());
 
     const ShopRow& row = AddShopRow(list, offer);
-    row.lockText->text = fmt::format("Level {}", level);
+    ShowTerm(*row.lockText, "Level {}", {std::to_string(level)});
     row.lockText->fontSize = 20;
     auto& item = row.gameObject().AddComponent<LicenseItem>();
     item.PurchasePref = licence;
