@@ -1,0 +1,231 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Assets.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LocalizedText.h"
+#include "game/core/LevelUpManager.h"
+#include "game/store/TabletHandler.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/Language.h"
+#include "tests/support/HospitalTest.h"
+
+namespace game {
+namespace {
+
+/// Names that the catalogues give and every language shows alike.
+const std::set<std::string>& CatalogueNames() {
+    static const std::set<std::string> names = [] {
+        std::set<std::string> all{"HOSPITAL", "Brevanor"};
+        for (int i = -1; i <= static_cast<int>(RoomType::SwimingPool); ++i) all.insert(ToString(RoomType(i)));
+        for (int i = 0; i <= static_cast<int>(LicensesPrefs::ExpansionLicense); ++i)
+            all.insert(ToString(LicensesPrefs(i)));
+        for (int i = 0; i <= static_cast<int>(WorkerType::Trainer); ++i) all.insert(ToString(WorkerType(i)));
+        for (const auto& product : Assets::LoadJson("products.json")) all.insert(product.at("name"));
+        for (const auto& licence : Assets::LoadJson("licences.json")) all.insert(licence.at("title"));
+        return all;
+    }();
+    return names;
+}
+
+/// The tutorial's banners.
+constexpr const char* kBannerTerms[] = {"Objective",           "Purchase Gym",
+                                        "Set GYM Logo & Name", "open gym doors",
+                                        "clean trash",         "pickup mop",
+                                        "clean mud",           "pickup spray",
+                                        "Remove Smell",        "go to counter",
+                                        "Close Register",      "Move To Clinic",
+                                        "Purchase a Mat",      "Look For Problem",
+                                        "Open Tablet",         "Buy waitingarea for patients",
+                                        "Open Licenses",       "Purchase Machines lvl 2 License"};
+
+/// Figures, prices and signs need no translation.
+bool HasWords(const std::string& text) {
+    std::string letters;
+    for (const char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) == 0xC3) letters += c;
+    // A second room of a kind is named after the kind, with its number.
+    const std::string name = text.substr(0, text.find_last_not_of(" 0123456789") + 1);
+    return !letters.empty() && letters != "x" && letters != "v" && letters != "AM" && letters != "PM" &&
+           !CatalogueNames().contains(name);
+}
+
+/// Whether the table has the term, or each of its lines, in the chosen language.
+bool Known(const std::string& term) {
+    if (Localization::Knows(term, Localization::language())) return true;
+    if (term.find('\n') == std::string::npos) return !HasWords(term);
+    return std::ranges::all_of(std::views::split(term, '\n'),
+                               [](const auto& line) { return Known(std::string(line.begin(), line.end())); });
+}
+
+/// What a label says when it is neither a term in the chosen language nor a catalogue name nor a figure.
+std::optional<std::string> Untranslated(const Text& label) {
+    if (!HasWords(label.text)) return std::nullopt;
+    const auto* localized = label.gameObject().GetComponent<LocalizedText>();
+    if (!localized || !localized->Shows()) return "not localised: " + label.text;
+    if (!Known(localized->term)) return "no text for \"" + localized->term + '"';
+    return std::nullopt;
+}
+
+/// The width of a line as the display draws it, in the font's pixels.
+float Width(Font& font, std::u32string_view line, Font::Style style) {
+    float width = 0;
+    for (const char32_t character : line) width += font.RenderGlyph(character, style).advance;
+    return width;
+}
+
+/// Whether the label's words and lines, wrapped as the display wraps them, leave its box.
+bool Overflows(Font& font, const Text& label, const Rect& rect) {
+    if (label.shrinkToFit || label.text.empty()) return false;
+    const float canvasScale = label.gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    const Font::Style style{std::max(1, static_cast<int>(std::lround(label.fontSize * canvasScale))), label.bold};
+    const float stretch = canvasScale * label.fontSize / static_cast<float>(style.pixelSize);
+    const float width = rect.size().x / stretch;
+    const std::u32string text = DecodeUtf8(label.text);
+    int lines = 1;
+    float pen = 0;
+    const float blank = Width(font, U" ", style);
+    for (const auto& hard : std::views::split(text, U'\n')) {
+        for (const auto& word : std::views::split(hard, U' ')) {
+            const float length = Width(font, std::u32string_view(word.begin(), word.end()), style);
+            if (length > width + 1) return true;
+            if (pen > 0 && pen + blank + length > width)
+                ++lines, pen = length;
+            else
+                pen += (pen > 0 ? blank : 0) + length;
+        }
+        ++lines, pen = 0;
+    }
+    --lines;
+    return font.LineHeight(style) * stretch * static_cast<float>(lines) > rect.size().y + 2;
+}
+
+/// The hospital in a language chosen on the language panel, and the screens a player meets.
+struct Languages : HospitalTest, testing::WithParamInterface<const char*> {
+    void SetUp() override {
+        OpenQuiet();
+        Wait(3);
+    }
+    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
+
+    /// As a player does: the tablet's hospital screen, the language panel, the language's button.
+    void Choose(const char* language) {
+        OpenTab("Hospital");
+        Tap("OpenLanguage");
+        Tap(language);
+        Tap("LanguageDone");
+        Wait(0.6f);
+        Tap("CloseTablet");
+        Wait(0.6f);
+    }
+    void OpenTab(const std::string& tab) {
+        if (!Visible("CloseTablet")) Tap("TabletButton");
+        Wait(0.6f);
+        Tap(tab + "Tab");
+    }
+
+    /// Every label of the screen that a player would read and that fails the language or its box.
+    void Check(const std::string& screen) {
+        Step();
+        Font font;
+        for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
+            const auto* label = dynamic_cast<const Text*>(item.graphic);
+            if (!label || item.alpha <= 0 || item.clip.size().x <= 0) continue;
+            if (auto fault = Untranslated(*label))
+                faults.insert(screen + ", " + label->gameObject().name + ": " + *fault);
+            if (Overflows(font, *label, item.placement.rect))
+                faults.insert(screen + ", " + label->gameObject().name + " overflows: " + label->text);
+        }
+    }
+
+    std::set<std::string> faults;
+};
+
+TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) {
+    Choose(GetParam());
+    ASSERT_EQ(Localization::language(), GetParam());
+    Check("play view");
+    Queue("Fever.Head.Otto");
+    OpenRegister();
+    Wait(1.5f);
+    Check("register");
+    Tap("LeaveCounter");
+    Wait(0.6f);
+    Check("reception, with its context button");
+
+    Tap("pauseButton");
+    Wait(0.4f);
+    Check("pause panel");
+    Tap("Resume");
+    Wait(0.4f);
+
+    for (const char* tab :
+         {"Machines", "Licences", "Staff", "Missions", "Marketing", "Bills", "Products", "Hospital"}) {
+        OpenTab(tab);
+        Check(std::string("tablet, ") + tab);
+    }
+    ui().OpenPurchasePanel(Room(RoomType::Bicycle));
+    Check("purchase panel");
+    Tap("ClosePurchasePanel");
+    Tap("CloseTablet");
+    Wait(0.6f);
+
+    gym().DayEnded();
+    Check("day closed");
+    Tap("EndDayBtn");
+    Step(2);
+    Check("day-end report");
+    Tap("CloseDayScreen");
+    OpenTab("Bills");
+    Check("tablet, Bills with a bill");
+    Tap("CloseTablet");
+    Wait(0.6f);
+    LevelUpManager::instance->AddXp(1000);
+    WaitFor([] { return Visible("levelUpPanel"); });
+    Check("level-up report");
+    Tap("CloseLevelUpScreen");
+
+    TutorialManager& tutorial = *TutorialManager::instance;
+    for (const char* term : kBannerTerms) {
+        tutorial.ObjTextLoc->term = term;
+        Show(tutorial.objective);
+        Show(tutorial.objText);
+        Check(std::string("banner ") + term);
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, Languages, testing::Values("English", "Spanish"));
+
+struct Terms : Languages {};
+
+TEST_F(Terms, EveryTermOfTheScenesAndTheirDataHasASpanishText) {
+    // The level-up report shows each "-" of its news as a line break.
+    std::vector<std::string> terms = ui().LicencesMsgs;
+    for (std::string& news : terms) std::ranges::replace(news, '-', '\n');
+    const auto gather = [&] {
+        for (const auto& object : World::Get().objects())
+            if (const auto* localized = object->GetComponent<LocalizedText>()) terms.push_back(localized->term);
+    };
+    gather();
+    for (const char* scene : {"Splash", "MainMenu", "Meteor"}) {
+        engine->LoadScene(scene);
+        Step();
+        gather();
+    }
+    // What the code shows from the data files when it comes to it.
+    for (const auto& room : Assets::LoadJson("problems.json"))
+        for (const auto& problem : room.at("problems")) terms.push_back(problem.value("text", ""));
+    for (const auto& achievement : Assets::LoadJson("rewards.json").at("achievements")) {
+        terms.push_back(achievement.at("name"));
+        for (const auto& title : achievement.at("titles")) terms.push_back(title);
+    }
+    Localization::SetLanguage("Spanish");
+    std::set<std::string> missing;
+    for (const std::string& term : terms)
+        if (!Known(term)) missing.insert(term);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game
