@@ -36,10 +36,11 @@ void BuildBanner(TutorialManager& tutorial, GameObject& canvas) {
     // The frame stays put while the banner slides in and out of it.
     tutorial.playDock = {kTopLeft, {16, -184}};
     tutorial.tabletDock = {kBottom, {0, 4}};
-    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -184}, {470, 68}});
-    GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 68}}, kTeal);
+    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -184}, {470, 84}});
+    // Three lines: the first banner that needs the player close by says so.
+    GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 84}}, kTeal);
     tutorial.objective = Hidden(banner);
-    Text& text = Localized(Label("objText", banner, {kMiddle, {0, 0}, {446, 62}}, "", 19));
+    Text& text = Localized(Label("objText", banner, {kMiddle, {0, 0}, {446, 78}}, "", 19));
     text.bold = true;
     tutorial.objText = &text;
     tutorial.ObjTextLoc = text.gameObject().GetComponent<LocalizedText>();
