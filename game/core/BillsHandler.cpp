@@ -56,13 +56,14 @@ void BillsHandler::List(BillItem& bill) {
     bill.PriceText->text = Format::General(bill.price()) + "$";
     Rebind(*bill.button, [this, row = Ref<BillItem>(&bill)] {
         UIManager::instance->OpenPurchasePanel(
-            fmt::format("Bill {}", row->day), row->price(),
+            "Bill {}", row->price(),
             [this, row] {
                 if (row) PayWithCash(*row);
             },
             [this, row] {
                 if (row) PayWithAd(*row);
-            });
+            },
+            {std::to_string(row->day)});
     });
     Bills.emplace_back(&bill.gameObject());
     ShowMarkers();

@@ -18,8 +18,8 @@ bool MarketingManager::IsBought(int billBoard) {
 void MarketingManager::PlaceAd(int billBoard) {
     if (IsBought(billBoard)) return;
     UIManager::instance->OpenPurchasePanel(
-        fmt::format("BillBoard{}", billBoard + 1), static_cast<float>(billBoardPrices.at(billBoard)),
-        [this, billBoard] { PayWithCash(billBoard); }, [this, billBoard] { PayWithAd(billBoard); });
+        "BillBoard{}", static_cast<float>(billBoardPrices.at(billBoard)), [this, billBoard] { PayWithCash(billBoard); },
+        [this, billBoard] { PayWithAd(billBoard); }, {std::to_string(billBoard + 1)});
 }
 
 void MarketingManager::PayWithCash(int billBoard) {

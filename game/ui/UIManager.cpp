@@ -88,10 +88,10 @@ void UIManager::showNotification(const std::string& msg) {
     SfxManager::instance->Play(SfxManager::instance->levelUp);
 }
 
-void UIManager::ShowOffer(const std::string& name, float price, bool withAdvert) {
+void UIManager::ShowOffer(const std::string& name, std::vector<std::string> args, float price, bool withAdvert) {
     Show(PurchasePanel);
     Price->text = Format::Money(price);
-    nameText->text = name;
+    ShowTerm(*nameText, name, std::move(args));
     const bool advert = withAdvert && BBInitializer::PurchaseWithAd == 1;
     Show(UnlockWithADBtn, advert);
     Show(FreeCashBtn, !advert);
@@ -99,7 +99,7 @@ void UIManager::ShowOffer(const std::string& name, float price, bool withAdvert)
 
 void UIManager::OpenPurchasePanel(HospitalRoom& machine) {
     tempMach = &machine;
-    ShowOffer(ToString(machine.type), machine.PurchasePrice, true);
+    ShowOffer(ToString(machine.type), {}, machine.PurchasePrice, true);
     purchasePanelIcon->sprite = machine.UiSprite;
     Rebind(*PurchaseBtn, [this] { BuyRack(); });
     Rebind(*FreeCashBtn, [this] { GiveCashWithAd(); });
@@ -107,8 +107,9 @@ void UIManager::OpenPurchasePanel(HospitalRoom& machine) {
     PurchaseBtn->interactable = GymManager::Cash() >= machine.PurchasePrice;
 }
 
-void UIManager::OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc) {
-    ShowOffer(name, price, VideoAdFunc != nullptr);
+void UIManager::OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc,
+                                  std::vector<std::string> args) {
+    ShowOffer(name, std::move(args), price, VideoAdFunc != nullptr);
     Rebind(*PurchaseBtn, std::move(PurchaseFunc));
     // An earlier machine that was too dear must not leave this offer's button dead.
     PurchaseBtn->interactable = true;

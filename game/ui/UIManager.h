@@ -39,8 +39,9 @@ public:
 
     // The purchase panel.
     void OpenPurchasePanel(HospitalRoom& machine);
-    /// `PurchaseFunc` tests the wallet and closes the panel itself.
-    void OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc);
+    /// `PurchaseFunc` tests the wallet and closes the panel itself. `name` is a term, with `args` in its "{}".
+    void OpenPurchasePanel(const std::string& name, float price, Action PurchaseFunc, Action VideoAdFunc,
+                           std::vector<std::string> args = {});
     void ClosePurchasePanel();
     /// Takes the price from the wallet, or shows the toast and returns false.
     bool Pay(float price);
@@ -185,7 +186,7 @@ private:
     Routine StartUp();
     /// Gives the screen to a panel with a camera of its own, or back to the player.
     void TakeOverScreen(GameObject& panel, GameObject& cam, bool status);
-    void ShowOffer(const std::string& name, float price, bool withAdvert);
+    void ShowOffer(const std::string& name, std::vector<std::string> args, float price, bool withAdvert);
     /// Pays for a room or machine, or shows the toast and returns false.
     bool Buy(HospitalRoom& room, float price);
     void ChangeSatisfaction(float change, const Sprite& face);

@@ -4,6 +4,8 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LocalizedText.h"
+#include "game/core/BillItem.h"
+#include "game/core/BillsHandler.h"
 #include "game/core/LevelUpManager.h"
 #include "game/store/TabletHandler.h"
 #include "game/tutorial/TutorialManager.h"
@@ -178,6 +180,12 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     Tap("CloseDayScreen");
     OpenTab("Bills");
     Check("tablet, Bills with a bill");
+    const Ref<Button> bill = BillsHandler::instance->Bills.at(0)->GetComponent<BillItem>()->button;
+    Press(bill->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    Release();
+    Check("a bill's purchase panel");
+    EXPECT_EQ(ui().nameText->text, Localization::language() == "English" ? "Bill 1" : "Factura 1");
+    Tap("ClosePurchasePanel");
     Tap("CloseTablet");
     Wait(0.6f);
     LevelUpManager::instance->AddXp(1000);
