@@ -1,5 +1,7 @@
 #include "game/treatments/ToolTip.h"
 
+#include "engine/ui/LocalizedText.h"
+
 namespace game {
 
 void ToolTip::ShowDialogue(std::string text) {
@@ -15,10 +17,11 @@ void ToolTip::HideDialogue() {
 
 Routine ToolTip::Type(std::string text) {
     dialogueText->text.clear();
-    for (const char character : text) {
+    for (const char character : LocalizedText::Compose(text, {})) {
         dialogueText->text += character;
         co_await WaitForSeconds(0.05f);
     }
+    ShowTerm(*dialogueText, std::move(text));
 }
 
 }  // namespace game
