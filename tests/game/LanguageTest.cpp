@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "engine/platform/Assets.h"
 #include "engine/text/Font.h"
@@ -99,7 +100,9 @@ bool Overflows(Font& font, const Text& label, const Rect& rect) {
         ++lines, pen = 0;
     }
     --lines;
-    return font.LineHeight(style) * stretch * static_cast<float>(lines) > rect.size().y + 2;
+    // The last line's leading below its letters may stick out.
+    const float ink = font.LineHeight(style) * static_cast<float>(lines - 1) + static_cast<float>(style.pixelSize);
+    return ink * stretch > rect.size().y + 2;
 }
 
 /// The hospital in a language chosen on the language panel, and the screens a player meets.
@@ -166,6 +169,17 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
         OpenTab(tab);
         Check(std::string("tablet, ") + tab);
     }
+    for (const auto& [tile, done] : {std::pair{"OpenAchievements", "CloseAchievements"},
+                                     {"OpenNaming", "NamingDone"},
+                                     {"OpenDecor", "CustomDoneBtn"}}) {
+        OpenTab("Hospital");
+        Tap(tile);
+        Wait(0.6f);
+        Check(tile);
+        Tap(done);
+        Wait(0.6f);
+    }
+    OpenTab("Machines");
     ui().OpenPurchasePanel(Room(RoomType::Bicycle));
     Check("purchase panel");
     Tap("ClosePurchasePanel");
@@ -200,6 +214,9 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
         Show(tutorial.objText);
         Check(std::string("banner ") + term);
     }
+    engine->LoadScene("MainMenu");
+    Step(2);
+    Check("main menu");
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
@@ -233,6 +250,25 @@ TEST_F(Terms, EveryTermOfTheScenesAndTheirDataHasASpanishText) {
     for (const std::string& term : terms)
         if (!Known(term)) missing.insert(term);
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+TEST_F(Terms, TheSpanishBannersQuoteTheSpanishCaptions) {
+    Localization::SetLanguage("Spanish");
+    // A caption's words, without its sign and its second line.
+    std::set<std::string> captions;
+    for (const auto& object : World::Get().objects())
+        if (object->GetComponent<Button>())
+            if (const auto* caption = object->GetComponentInChildren<LocalizedText>()) {
+                const std::string text = LocalizedText::Compose(caption->term, {});
+                const size_t start = text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ\xC3");
+                if (start != std::string::npos) captions.insert(text.substr(start, text.find('\n') - start));
+            }
+    const std::regex quoted("«([^»]+)»");
+    for (const char* term : kBannerTerms) {
+        const std::string banner = Localization::Translate(term);
+        for (std::sregex_iterator quote(banner.begin(), banner.end(), quoted); quote != std::sregex_iterator(); ++quote)
+            EXPECT_TRUE(captions.contains((*quote)[1])) << term << " quotes " << (*quote)[1];
+    }
 }
 
 }  // namespace
