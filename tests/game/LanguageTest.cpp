@@ -42,11 +42,16 @@ constexpr const char* kBannerTerms[] = {"Objective",           "Purchase Gym",
                                         "Open Tablet",         "Buy waitingarea for patients",
                                         "Open Licenses",       "Purchase Machines lvl 2 License"};
 
-/// Figures, prices and signs need no translation.
-bool HasWords(const std::string& text) {
+std::string LettersOf(const std::string& text) {
     std::string letters;
     for (const char c : text)
         if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) == 0xC3) letters += c;
+    return letters;
+}
+
+/// Figures, prices and signs need no translation.
+bool HasWords(const std::string& text) {
+    const std::string letters = LettersOf(text);
     // A second room of a kind is named after the kind, with its number.
     const std::string name = text.substr(0, text.find_last_not_of(" 0123456789") + 1);
     return !letters.empty() && letters != "x" && letters != "v" && letters != "AM" && letters != "PM" &&
@@ -77,9 +82,9 @@ float Width(Font& font, std::u32string_view line, Font::Style style) {
     return width;
 }
 
-/// Whether the label's words and lines, wrapped as the display wraps them, leave its box.
+/// Whether the label's words and lines, wrapped as the display wraps them, leave its box. A sign may.
 bool Overflows(Font& font, const Text& label, const Rect& rect) {
-    if (label.shrinkToFit || label.text.empty()) return false;
+    if (label.shrinkToFit || LettersOf(label.text).empty()) return false;
     const float canvasScale = label.gameObject().GetComponentInParent<Canvas>()->scaleFactor();
     const Font::Style style{std::max(1, static_cast<int>(std::lround(label.fontSize * canvasScale))), label.bold};
     const float stretch = canvasScale * label.fontSize / static_cast<float>(style.pixelSize);
@@ -161,6 +166,14 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     Tap("pauseButton");
     Wait(0.4f);
     Check("pause panel");
+    Tap("JoystickMode");
+    Check("joystick choice");
+    Tap("JoystickMode 3");
+    Tap("ShowSprintAdPanel");
+    Wait(0.4f);
+    Check("sprinting");
+    Tap("CloseSprintAdPanel");
+    Wait(0.4f);
     Tap("Resume");
     Wait(0.4f);
 
@@ -217,6 +230,12 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     engine->LoadScene("MainMenu");
     Step(2);
     Check("main menu");
+    Tap("RateUsBtn");
+    Wait(0.5f);
+    Check("rating");
+    engine->LoadScene("Meteor");
+    Step(2);
+    Check("meteor game");
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
