@@ -1,5 +1,6 @@
 #include "game/treatments/DialogueManager.h"
 
+#include "engine/ui/LocalizedText.h"
 #include "game/core/GymManager.h"
 #include "game/player/CameraRaycast.h"
 #include "game/treatments/DialogueUI.h"
@@ -14,6 +15,11 @@ constexpr float kAfterLine = 0.2f;
 constexpr float kBeforeEnd = 1;
 constexpr float kGettingUp = 1.25f;
 constexpr float kReadingSecondsPerCharacter = 0.06f;
+
+/// Who says it and what, in the chosen language; the voice speaks the line as written.
+std::string Line(const char* speaker, const std::string& line) {
+    return LocalizedText::Compose(speaker, {LocalizedText::Compose(line, {})});
+}
 
 DialogueUI& Panel() {
     return *UIManager::instance->dialogueUI;
@@ -59,7 +65,7 @@ void DialogueManager::ResetDialogueBox() {
 
 void DialogueManager::UpdateDialogueUI() {
     ResetDialogueBox();
-    currentString = "Patient : " + currentNode->patientLine;
+    currentString = Line("Patient : {}", currentNode->patientLine);
     StartCoroutine(PatientVoice());
 }
 
@@ -75,7 +81,7 @@ Routine DialogueManager::PatientVoice() {
 void DialogueManager::OfferReplies() {
     const auto offer = [this](size_t index, Button& button, Text& label) {
         if (index >= currentNode->options.size()) return;
-        label.text = currentNode->options[index].choiceText;
+        ShowTerm(label, currentNode->options[index].choiceText);
         button.onClick.Add(this, [this, index] { SelectOption(index); });
     };
     offer(0, *Panel().button1, *Panel().button1Text);
@@ -90,7 +96,7 @@ void DialogueManager::SelectOption(size_t index) {
 }
 
 Routine DialogueManager::DoctorVoice(DoctorOption option) {
-    co_await Speak("Doctor : " + option.Text, option.choiceAudio);
+    co_await Speak(Line("Doctor : {}", option.Text), option.choiceAudio);
     ResetDialogueBox();
     if (!option.nextNode) {
         Hide(Panel().chatBox);

@@ -59,6 +59,18 @@ TEST_F(SpanishShots, TheMainScreens) {
     Shoot("es-level-up");
 }
 
+TEST_F(SpanishShots, OnTheCouch) {
+    Prefs::SetInt("Psychiatrist_purchased_0", 1);
+    OpenQuiet();
+    ChooseSpanish();
+    CloseTablet();
+    const Ref<Patient> patient = Admit("Phycaitrist.Head.Greta");
+    Approach(*patient);
+    Until([] { return ReplyOffered(1); });
+    Wait(0.3f);
+    Shoot("es-conversation");
+}
+
 TEST_F(SpanishShots, TheFirstBannerThatNeedsAWalk) {
     OpenQuiet();
     ChooseSpanish();
