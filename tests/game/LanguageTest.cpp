@@ -260,13 +260,15 @@ TEST_F(Terms, EveryTermOfTheScenesAndTheirDataHasASpanishText) {
     // What the code shows from the data files when it comes to it.
     for (const auto& room : Assets::LoadJson("problems.json"))
         for (const auto& problem : room.at("problems")) terms.push_back(problem.value("text", ""));
-    for (const auto& [name, conversation] : Assets::LoadJson("conversations.json").items())
+    const nlohmann::json conversations = Assets::LoadJson("conversations.json");
+    const nlohmann::json rewards = Assets::LoadJson("rewards.json");
+    for (const auto& [name, conversation] : conversations.items())
         for (const auto& [key, node] : conversation.items()) {
             terms.push_back(node.at("line"));
             for (const auto& option : node.value("options", nlohmann::json::array()))
                 terms.insert(terms.end(), {option.at("choice"), option.at("text")});
         }
-    for (const auto& achievement : Assets::LoadJson("rewards.json").at("achievements")) {
+    for (const auto& achievement : rewards.at("achievements")) {
         terms.push_back(achievement.at("name"));
         for (const auto& title : achievement.at("titles")) terms.push_back(title);
     }
