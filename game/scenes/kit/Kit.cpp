@@ -60,9 +60,10 @@ Collider& MakeInteractable(GameObject& object, std::string tag, Shape shape, Col
 
 TextMesh& Lettering(GameObject& parent, std::string text, Vec3 position, float yaw, float height, Color color) {
     GameObject& lettering = Node("Lettering", &parent, position, {0, yaw + 180, 0});
+    auto& mesh = lettering.AddComponent<TextMesh>(text, height, color);
     // What the builders write is a term, as on the display's labels.
-    if (!text.empty()) lettering.AddComponent<LocalizedText>(text);
-    return lettering.AddComponent<TextMesh>(std::move(text), height, color);
+    if (!text.empty()) lettering.AddComponent<LocalizedText>(std::move(text));
+    return mesh;
 }
 
 GameObject& Sign(GameObject& parent, const std::string& text, Vec3 position, float yaw, Vec2 size, Color color) {
