@@ -190,6 +190,8 @@ private:
     /// Pays for a room or machine, or shows the toast and returns false.
     bool Buy(HospitalRoom& room, float price);
     void ChangeSatisfaction(float change, const Sprite& face);
+    /// Lets the time run again, unless a screen that stops it is still up.
+    void ReleaseTime();
 
     Tween emojiPulse_;
 

@@ -34,7 +34,13 @@ void UIManager::ResumeGame() {
         Hide(PausePanel);
     });
     Show(PlayerCanvas);
-    Time::SetTimeScale(1);
+    ReleaseTime();
+}
+
+void UIManager::ReleaseTime() {
+    // A level reached in the frame that another screen opened brings its own over it.
+    const bool pausing = PausePanel->activeSelf() && !resumeFade_.IsActive();
+    Time::SetTimeScale(pausing || DayEndPanel->activeSelf() || levelUpPanel->activeSelf() ? 0 : 1);
 }
 
 void UIManager::MainMenu() {
@@ -75,8 +81,8 @@ Routine UIManager::ShowDayEndScreen(float wait) {
 }
 
 void UIManager::CloseDayScreen() {
-    Time::SetTimeScale(1);
     Hide(DayEndPanel);
+    ReleaseTime();
     if (BBInitializer::DayEnd != 1) return;
     TimeManager::instance->IsDayCycleOn = true;
     Hide(EndDayBtn);
@@ -103,8 +109,8 @@ Routine UIManager::ShowLevelUpScreen() {
 }
 
 void UIManager::CloseLevelUpScreen() {
-    Time::SetTimeScale(1);
     Hide(levelUpPanel);
+    ReleaseTime();
     TutorialManager::instance->LevelUpClosed();
 }
 

@@ -235,6 +235,41 @@ TEST_F(Levels, ALevelEndsExactlyAtItsEntry) {
     }
 }
 
+TEST_F(Levels, TimeStandsStillUntilTheLastScreenOverItIsClosed) {
+    // A level reached in the very frame that the day is ended or the game paused brings its screen over the other.
+    const std::pair<const char*, const char*> screens[] = {{"EndDayBtn", "CloseDayScreen"}, {"pauseButton", "Resume"}};
+    int stacked = 0;
+    for (const auto& [open, close] : screens) {
+        for (int frame = 175; frame <= 180; ++frame) {
+            SCOPED_TRACE(fmt::format("{} after {} frames", open, frame));
+            engine.emplace(clock);
+            Prefs::SetInt("MartTutorial", 1);
+            Start({40, 60}, 39);
+            gym().DayEnded();
+            Wait(1);
+            levels().AddXp(5);
+            Press(open);
+            Step(frame);
+            Release();
+            Wait(0.5f);
+            stacked += Visible("levelUpPanel") && (Visible("DayEndPanel") || Visible("PausePanel"));
+            // The topmost first, each as it comes.
+            for (int round = 0; round < 3; ++round) {
+                for (const char* widget : {"CloseLevelUpScreen", close}) {
+                    if (!Visible(widget)) continue;
+                    EXPECT_EQ(Time::timeScale(), 0);
+                    Tap(widget);
+                    break;
+                }
+                Wait(0.5f);
+            }
+            EXPECT_EQ(Time::timeScale(), 1);
+            EXPECT_FALSE(Visible("levelUpPanel") || Visible("DayEndPanel") || Visible("PausePanel"));
+        }
+    }
+    EXPECT_GE(stacked, 2) << "each screen once came with the level's";
+}
+
 TEST_F(Levels, OneGainCanPassSeveralLevelsAndTheTablesEnd) {
     Start({10, 20, 50}, 0);
     levels().AddXp(20);
