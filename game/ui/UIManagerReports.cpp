@@ -75,7 +75,8 @@ Routine UIManager::ShowDayEndScreen(float wait) {
     CustomersPerDay = 0;
     EarningPerDay = 0;
     SpentPerDay = 0;
-    co_await WaitForSeconds(wait);
+    // Up at once when asked for without a wait, so that a second finger on End day finds it in the way.
+    if (wait > 0) co_await WaitForSeconds(wait);
     Time::SetTimeScale(0);
     Show(DayEndPanel);
 }

@@ -292,6 +292,20 @@ TEST_F(Growth, TheDayReportSignsTheProfitAndStartsTheNextDay) {
     }
 }
 
+TEST_F(Growth, TwoFingersOnEndDayReportTheDayOnce) {
+    OpenQuiet();
+    GymManager::SetCash(20);
+    gym().DayEnded();
+    for (int finger = 0; finger < 2; ++finger) Press("EndDayBtn", finger);
+    Input::PushTouch(0, TouchPhase::Ended, CenterOf("EndDayBtn"));
+    Release(1);
+    Step();
+    EXPECT_EQ(ui().EarningsText->text, "20.00$");
+    Tap("CloseDayScreen");
+    EXPECT_EQ(UIManager::Day(), 2);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(Growth, ThanksRaiseSatisfactionAndAWrongAnswerLowersIt) {
     Prefs::SetFloat("Satisfaction", 0.69f);
     OpenQuiet();
