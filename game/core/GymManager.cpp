@@ -203,9 +203,11 @@ void GymManager::PlayerReset() {
 void GymManager::ChristmasEvent(bool status) {
     UIManager& ui = *UIManager::instance;
     Show(ui.Loading);
+    // In real time: a report that stops the game meanwhile would be left under the curtain.
     tween::Fade(*ui.Loading->GetComponent<CanvasGroup>(), 1, 0.5f)
         .From(0.f)
         .SetLoops(2, LoopType::Yoyo)
+        .SetUnscaled()
         .OnComplete([&ui] { Hide(ui.Loading); });
     Show(ChristmasTrees, status);
     Show(NormalTrees, !status);

@@ -270,6 +270,20 @@ TEST_F(Levels, TimeStandsStillUntilTheLastScreenOverItIsClosed) {
     EXPECT_GE(stacked, 2) << "each screen once came with the level's";
 }
 
+TEST_F(Levels, TheFestiveCurtainLiftsFromALevelsScreen) {
+    Start({40, 60}, 39);
+    levels().AddXp(5);
+    Wait(2.5f);
+    Tap("ChristmasButton");
+    Tap("ChristmasOn");
+    WaitFor([] { return Visible("levelUpPanel"); });
+    Wait(1);
+    EXPECT_FALSE(Visible("Loading")) << "over the report, which stops the time";
+    Tap("CloseLevelUpScreen");
+    EXPECT_TRUE(gym().ChristmasTrees->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(Levels, OneGainCanPassSeveralLevelsAndTheTablesEnd) {
     Start({10, 20, 50}, 0);
     levels().AddXp(20);
