@@ -15,8 +15,13 @@ Vec2 Keyboard() {
 
 }  // namespace
 
+bool MovementController::ControlsShown() const {
+    return !m_JoystickFp || m_JoystickFp->gameObject().activeInHierarchy();
+}
+
 Vec2 MovementController::Input_Movement() const {
-    if (glm::length(Keyboard()) > kKeyboardDeadZone) {
+    // The keys walk only where the joystick could: not behind the tablet or a panel.
+    if (ControlsShown() && glm::length(Keyboard()) > kKeyboardDeadZone) {
         // The keys teach walking as well as the joystick does, and share its once-only hook.
         if (m_JoystickFp && TutorialManager::IsAt(2) && !std::exchange(m_JoystickFp->tutorialCalledOnce, true))
             TutorialManager::instance->WaitAndContinue(2);
@@ -54,7 +59,7 @@ void MovementController::Update() {
 
 void MovementController::MoveOnGround(float dt) {
     Vec2 input = Input_Movement();
-    if (Input_Sprint && input == Vec2(0)) input.y = 1;
+    if (Input_Sprint && input == Vec2(0) && ControlsShown()) input.y = 1;
     const float speed = Input_Crouch ? m_CrouchSpeed : Input_Sprint ? m_RunSpeed : m_WalkSpeed;
     const Vec3 target = (transform().forward() * input.y + transform().right() * input.x) * speed;
 

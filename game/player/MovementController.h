@@ -44,6 +44,8 @@ public:
     float m_MinFallLand = -10;
 
 private:
+    /// The play controls are on screen: the keys and the sprint may move the player.
+    bool ControlsShown() const;
     float MovementVelocity() const;
     void MoveOnGround(float dt);
     void MoveInAir(float dt);

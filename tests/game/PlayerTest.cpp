@@ -309,6 +309,25 @@ TEST_F(Moving, TheKeysMakeAFootstepAMetreAsTheJoystickDoes) {
     EXPECT_NEAR(TimesPlayed("footstep0") + TimesPlayed("footstep1") + TimesPlayed("footstep2"), 10, 1);
 }
 
+TEST_F(Moving, TheKeysWalkOnlyWhereTheJoystickIsOnScreen) {
+    Teleport({-7, -4});
+    player().SetRotation({});
+    Tap("TabletButton");
+    Wait(1);
+    const Vec3 stood = player().position();
+    for (const Key key : {Key::W, Key::Shift}) {
+        SetKey(key, true);
+        Wait(2);
+        EXPECT_THAT(player().position(), IsNear(stood, 0.01)) << "behind the tablet";
+        SetKey(key, false);
+    }
+    Tap("CloseTablet");
+    Wait(1);
+    SetKey(Key::W, true);
+    Wait(1);
+    EXPECT_GT(player().position().z, stood.z + 2);
+}
+
 TEST_F(Moving, TheCrouchButtonGoesByTheStanceAndAQuickKeyCounts) {
     const auto tapQuickly = [&](Key key) {
         Input::PushKey(key, true);
