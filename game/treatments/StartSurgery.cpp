@@ -3,6 +3,7 @@
 #include "game/patients/PatientManager.h"
 #include "game/player/CameraRaycast.h"
 #include "game/player/MovementController.h"
+#include "game/player/PlayerManager.h"
 #include "game/treatments/BrainSurgery.h"
 #include "game/treatments/CameraSetForSurgery.h"
 #include "game/treatments/Doctor.h"
@@ -17,8 +18,10 @@ void StartSurgery::Start() {
 }
 
 void StartSurgery::OnTriggerStay(Collider& other) {
+    // A box in hand would hang over the table and land on the patient: the hands must be free to operate.
     if (other.gameObject().GetComponent<CameraRaycast>())
-        Show(UIManager::instance->enterSurgeryButton, !brainSurgery->gameObject().activeSelf());
+        Show(UIManager::instance->enterSurgeryButton,
+             !brainSurgery->gameObject().activeSelf() && !PlayerManager::instance->package);
 }
 
 void StartSurgery::OnTriggerExit(Collider& other) {

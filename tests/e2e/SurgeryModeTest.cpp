@@ -54,6 +54,21 @@ TEST_F(SurgeryMode, HoldsThePlayerOverTheChestUntilTheyStepBack) {
     EXPECT_FALSE(Visible("enterSurgeryButton"));
 }
 
+TEST_F(SurgeryMode, IsOfferedOnlyToFreeHands) {
+    Prefs::SetInt(ToString(LicensesPrefs::ShopLicense), 1);
+    Prefs::SetFloat("GymCash", 1000);
+    OpenQuiet();
+    Admit("HeartTransplant.Body.Nora");
+    const Ref<Package> box = OrderPack(StoreItem::Water);
+    PickUpBox(*box);
+    WalkTo(theatre().pos->position());
+    Wait(0.5f);
+    EXPECT_FALSE(Visible("enterSurgeryButton")) << "with a box in hand";
+    Tap("DropButton");
+    Wait(0.5f);
+    EXPECT_TRUE(Visible("enterSurgeryButton"));
+}
+
 TEST_F(SurgeryMode, TheClockStandsAsideFromTheFaceWhileOperating) {
     // The face lies at the top of the middle of the view.
     const auto overTheFace = [] {
