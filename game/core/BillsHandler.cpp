@@ -23,13 +23,8 @@ float BillsHandler::calculateBill() const {
     return GymRent + IncrementPerMach * static_cast<float>(GymManager::instance->PurchasedMachines.size());
 }
 
-bool BillsHandler::Listed(int day) const {
-    return std::ranges::any_of(Bills,
-                               [day](const GameObject* row) { return row->GetComponent<BillItem>()->day == day; });
-}
-
 void BillsHandler::GenerateBill(int day) {
-    if (BillItem::IsPaid(day) || Listed(day)) return;
+    if (BillItem::IsPaid(day)) return;
     BillItem& bill = NewRow(day);
     bill.NameText->text = std::to_string(day);
     if (bill.price() == 0) bill.SetPrice(calculateBill());

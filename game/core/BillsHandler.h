@@ -33,7 +33,6 @@ public:
     Ref<GameObject> AllPaid;
 
 private:
-    bool Listed(int day) const;
     BillItem& NewRow(int day) const;
     void List(BillItem& bill);
     void ShowMarkers() const;

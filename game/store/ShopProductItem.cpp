@@ -1,5 +1,6 @@
 #include "game/store/ShopProductItem.h"
 
+#include "engine/ui/LocalizedText.h"
 #include "game/store/ItemsManager.h"
 #include "game/store/LicenseManager.h"
 
@@ -24,7 +25,7 @@ void ShopProductItem::Setup() {
     Show(Lock, !licensed);
     Show(BuyButton, licensed);
     Button->interactable = licensed;
-    if (lockText) lockText->term = shopOpen ? "Licence needed" : "Shop licence needed";
+    if (lockText) ShowTerm(*lockText, shopOpen ? "Licence needed" : "Shop licence needed");
 }
 
 }  // namespace game

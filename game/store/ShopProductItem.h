@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/LocalizedText.h"
 #include "game/Common.h"
 
 namespace game {
@@ -19,7 +18,7 @@ public:
     Ref<GameObject> BuyButton, Lock;
     Ref<Text> sellingPrice, packprice;
     /// Says what the locked pack waits for.
-    Ref<LocalizedText> lockText;
+    Ref<Text> lockText;
     LicensesPrefs licenceReq = LicensesPrefs::none;
     StoreItem ItemType = StoreItem::none;
 };

@@ -81,6 +81,8 @@ protected:
     static bool ReplyOffered(int index);
     /// Answers the patient being looked at until it gets up, with the preferred reply where there is a choice.
     void Converse(const Ref<Patient>& patient, int preferred = 0);
+    /// Brings Greta to the couch and waits until both her replies are offered, for a picture.
+    Ref<Patient> AwaitTheReplies();
 
     // Upkeep: ScriptedPlayerUpkeep.cpp.
 

@@ -17,4 +17,12 @@ void ScriptedPlayer::Converse(const Ref<Patient>& patient, int preferred) {
     }
 }
 
+Ref<Patient> ScriptedPlayer::AwaitTheReplies() {
+    const Ref<Patient> patient = Admit("Phycaitrist.Head.Greta");
+    Approach(*patient);
+    Until([] { return ReplyOffered(1); });
+    Wait(0.3f);
+    return patient;
+}
+
 }  // namespace game

@@ -142,10 +142,7 @@ TEST_P(LayoutShots, TheCounters) {
 TEST_P(LayoutShots, TheCouch) {
     Prefs::SetInt("Psychiatrist_purchased_0", 1);
     OpenQuiet();
-    const Ref<Patient> talker = Admit("Phycaitrist.Head.Greta");
-    Approach(*talker);
-    Until([] { return ReplyOffered(1); });
-    Wait(0.3f);
+    AwaitTheReplies();
     Take("couch");
 }
 

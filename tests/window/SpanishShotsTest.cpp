@@ -64,10 +64,7 @@ TEST_F(SpanishShots, OnTheCouch) {
     OpenQuiet();
     ChooseSpanish();
     CloseTablet();
-    const Ref<Patient> patient = Admit("Phycaitrist.Head.Greta");
-    Approach(*patient);
-    Until([] { return ReplyOffered(1); });
-    Wait(0.3f);
+    AwaitTheReplies();
     Shoot("es-conversation");
 }
 

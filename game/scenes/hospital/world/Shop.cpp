@@ -137,8 +137,7 @@ ShopProductItem& AddPackRow(ScrollView& list, const ItemsData& product, Licenses
     pack.Lock = row.lock;
     pack.packprice = row.priceText;
     row.cost = [&pack] { return pack.Price; };
-    ShowTerm(*row.lockText, "Licence needed");
-    pack.lockText = row.lockText->gameObject().GetComponent<LocalizedText>();
+    pack.lockText = row.lockText;
     ShowTerm(*row.subtitle, "Pack of {}\nUnit price", {std::to_string(pack.Quantity)});
     pack.sellingPrice = &Label("sellingPrice", row.subtitle->gameObject(), {kMidLeft, {82, -9}, {80, 20}}, "", 15, kInk,
                                Text::Align::Left);
