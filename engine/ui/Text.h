@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/text/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -11,7 +13,26 @@ class Text final : public Graphic {
 public:
     enum class Align { Left, Center, Right };
 
+    /// Where the lines of a label go on the screen.
+    struct Layout {
+        struct Line {
+            std::u32string_view characters;
+            /// The bottom left of the line, in pixels.
+            Vec2 pen;
+            float width;
+        };
+        std::u32string characters;
+        Font::Style style;
+        /// Of the glyphs as rasterised.
+        float stretch;
+        std::vector<Line> lines;
+        /// Around the letters of every line, without the leading above the first and below the last.
+        Rect ink;
+    };
+
     void Draw(Painter& painter, const Placement& placement) const override;
+    /// How `Draw` sets the label out in `placement`.
+    Layout SetOut(Painter& painter, const Placement& placement) const;
 
     std::string text;
     float fontSize = 20;
