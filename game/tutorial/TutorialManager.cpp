@@ -9,6 +9,7 @@
 #include "game/player/CameraRaycast.h"
 #include "game/player/GarbageHandler.h"
 #include "game/services/Custom_Analytics.h"
+#include "game/store/GymShopManager.h"
 #include "game/store/ShopManager.h"
 #include "game/store/TabletHandler.h"
 #include "game/ui/SfxManager.h"
@@ -77,7 +78,6 @@ Routine TutorialManager::StartUp() {
 
 void TutorialManager::Update() {
     if (!hasReachedTarget) TurnCamera();
-    DockBanner();
     if (Prefs::GetInt("MartTutorial") == 1) BlockCounter = false;
     WatchShopOffer();
 }
@@ -353,10 +353,18 @@ void TutorialManager::HandleObjective(std::string str, float delay) {
 }
 
 void TutorialManager::DockBanner() {
-    const Dock& dock = TabletHandler::Instance->Tablet->activeSelf() ? tabletDock : playDock;
-    RectTransform& frame = *objective->transform().parent()->gameObject().GetComponent<RectTransform>();
-    frame.anchorMin = frame.anchorMax = frame.pivot = dock.anchor;
-    frame.anchoredPosition = dock.offset;
+    const UIManager& ui = *UIManager::instance;
+    const bool tablet = TabletHandler::Instance->Tablet->activeSelf();
+    const bool counter = CashCounterManager::Instance->CounterCamera->activeInHierarchy() ||
+                         GymShopManager::Instance->CounterCamera->activeInHierarchy();
+    const Dock& dock = tablet ? tabletDock : counter ? counterDock : playDock;
+    GameObject& frame = objective->transform().parent()->gameObject();
+    RectTransform& place = *frame.GetComponent<RectTransform>();
+    place.anchorMin = place.anchorMax = place.pivot = dock.anchor;
+    place.anchoredPosition = dock.offset;
+    // A report or the pause panel is read first; the banner waits behind it.
+    Show(&frame, !ui.PausePanel->activeSelf() && !ui.DayEndPanel->activeSelf() && !ui.levelUpPanel->activeSelf());
+    if (underTabletDock) Show(underTabletDock, !tablet || !objective->activeSelf());
 }
 
 void TutorialManager::SlideBanner(float from, float to, Ease ease, float delay) {

@@ -45,6 +45,8 @@ public:
     void Awake() override;
     void Start() override { StartCoroutine(StartUp()); }
     void Update() override;
+    /// After the frame's routines, which may have opened a panel.
+    void LateUpdate() override { DockBanner(); }
 
     Ref<GameObject> DoorLeft, DoorRight;
     Ref<GameObject> SaleBoardPointer, DoorPointer, CounterPointer, Clinic;
@@ -54,10 +56,13 @@ public:
     Ref<GameObject> DoorFinger;
     Ref<Button> SkipBtn;
     Ref<GameObject> objective, objTick, objArrow;
-    /// Where the banner rests: in the play view, and over the tablet, whose tabs it must leave free.
+    /// Where the banner rests: in the play view, beside a counter's view, and over the tablet, whose tabs and rows
+    /// it must leave free.
     struct Dock {
         Vec2 anchor, offset;
-    } playDock, tabletDock;
+    } playDock, counterDock, tabletDock;
+    /// What the banner takes the place of while it lies over the tablet.
+    Ref<GameObject> underTabletDock;
     Ref<Text> objText;
     Ref<ScrollView> StoreScroll;
     Ref<GameObject> CloseSign, OpenSign;

@@ -126,6 +126,26 @@ TEST_P(LayoutShots, ThePlayScreens) {
     Take("day-report");
 }
 
+TEST_P(LayoutShots, TheBannerBesideThePanels) {
+    Prefs::DeleteKey("MartTutorial");
+    Prefs::DeleteKey("ShopTut");
+    Open();
+    while (tutorial().step != 18) FollowBanner();
+    Wait(1.5f);
+    Take("banner-register");
+    FollowTutorial();
+    Until([] { return tutorial().TabFinger->activeInHierarchy(); });
+    // A level reached while the banner is up.
+    LevelUpManager::instance->AddXp(LevelUpManager::instance->Data.Needed(LevelUpManager::Level));
+    WaitFor([] { return Visible("levelUpPanel"); });
+    Take("banner-level-up");
+    Tap("CloseLevelUpScreen");
+    OpenTablet(TabletHandler::kMachines);
+    Until([] { return tutorial().itemFinger->activeInHierarchy(); });
+    Wait(2.5f);
+    Take("banner-tablet");
+}
+
 TEST_P(LayoutShots, TheCounters) {
     OpenGrown();
     Queue("Cut.LeftLeg.Greta");

@@ -25,6 +25,12 @@ GameObject* Above(const char* name, GameObject& target) {
     return Finger(name, target, kTop, {0, 76}, "☟", {0, -1});
 }
 
+/// A hand that, once moved onto a row of a tablet list, taps the row's picture: it stays clear of the row's words,
+/// and of the rows after it, which are drawn over whatever sticks out.
+GameObject* OnRowIcon(const char* name, GameObject& screen) {
+    return Finger(name, screen, kMidLeft, {13, -6}, "☝", {0, 1});
+}
+
 /// An instruction card that leaves the screen around it free to touch.
 GameObject* Instruction(const char* name, GameObject& canvas, const char* term, float y) {
     GameObject& card = Card(name, canvas, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
@@ -32,11 +38,14 @@ GameObject* Instruction(const char* name, GameObject& canvas, const char* term, 
     return Hidden(card);
 }
 
-void BuildBanner(TutorialManager& tutorial, GameObject& canvas) {
-    // The frame stays put while the banner slides in and out of it.
-    tutorial.playDock = {kTopLeft, {16, -184}};
-    tutorial.tabletDock = {kBottom, {0, 4}};
-    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -184}, {470, 84}});
+void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& canvas) {
+    // The frame stays put while the banner slides in and out of it: in the play view below the festive button, beside
+    // a counter above its patient's words, and over the tablet where the hospital's name and level were.
+    tutorial.playDock = {kTopLeft, {16, -256}};
+    tutorial.counterDock = {kTopRight, {-16, -88}};
+    tutorial.tabletDock = {kTopLeft, {16, -14}};
+    tutorial.underTabletDock = &ui.gymNameText->transform().parent()->gameObject();
+    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -256}, {470, 84}});
     // Three lines: the first banner that needs the player close by says so.
     GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 84}}, kTeal);
     tutorial.objective = Hidden(banner);
@@ -62,7 +71,7 @@ void BuildTutorialHints(Hospital& hospital) {
     GameObject& canvas = *ui.MainCanvas;
 
     tutorial.CamBlock = Hidden(*ui.PlayerCanvas->FindChild("CamBlock"));
-    BuildBanner(tutorial, canvas);
+    BuildBanner(tutorial, ui, canvas);
     tutorial.CamTutorial = Instruction("CamTutorial", canvas, "tutorial look", -270);
     tutorial.MoveTutorial = Instruction("MoveTutorial", canvas, "tutorial walk", -270);
 
@@ -88,10 +97,8 @@ void BuildTutorialHints(Hospital& hospital) {
     tutorial.LicenseFinger =
         Finger("LicenseFinger", tutorial.LicenseButton->gameObject(), kBottom, {0, -76}, "☝", {0, 1});
     // These two move onto the first row of their list once it is there.
-    tutorial.itemFinger =
-        Finger("itemFinger", *tablet.Screens.at(TabletHandler::kMachines), kBottom, {40, -34}, "☝", {0, 1});
-    tutorial.LicenseItemFinger =
-        Finger("LicenseItemFinger", *tablet.Screens.at(TabletHandler::kLicences), kBottom, {40, -34}, "☝", {0, 1});
+    tutorial.itemFinger = OnRowIcon("itemFinger", *tablet.Screens.at(TabletHandler::kMachines));
+    tutorial.LicenseItemFinger = OnRowIcon("LicenseItemFinger", *tablet.Screens.at(TabletHandler::kLicences));
 }
 
 }  // namespace game
