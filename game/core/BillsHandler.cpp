@@ -26,14 +26,14 @@ float BillsHandler::calculateBill() const {
 void BillsHandler::GenerateBill(int day) {
     if (BillItem::IsPaid(day)) return;
     BillItem& bill = NewRow(day);
-    bill.NameText->text = std::to_string(day);
+    ShowTerm(*bill.NameText, "Rent for day {}", {std::to_string(day)});
     if (bill.price() == 0) bill.SetPrice(calculateBill());
     List(bill);
 }
 
 void BillsHandler::GenerateTutorialBill() {
     BillItem& bill = NewRow(0);
-    bill.NameText->text = "00";
+    ShowTerm(*bill.NameText, "Rent for day {}", {"00"});
     bill.SetPrice(100);
     bill.button->interactable = !BillItem::IsPaid(0);
     Show(bill.paid, BillItem::IsPaid(0));

@@ -42,7 +42,7 @@ void RoomPurchase::IfLevelUp() {
     if (!LevelReached()) return;
     Hide(lockedObj);
     if (Room() == 1) return;
-    roomPrice->text = std::to_string(price);
+    ShowTerm(*roomPrice, "Buy ${}", {std::to_string(price)});
     Show(purchasedObj);
     Hide(unlockedObj);
     Show(finger, Tut == 0);

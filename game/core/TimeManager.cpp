@@ -20,7 +20,8 @@ float Ramp(Vec2 interval, float at) {
 std::string ClockLabel(float hour) {
     const int whole = static_cast<int>(hour);
     const int minutes = static_cast<int>(glm::fract(hour) * 60);
-    return fmt::format("{:02}:{:02} {}", whole % 12 == 0 ? 12 : whole % 12, minutes, whole > 11 ? "PM" : "AM");
+    return fmt::format("{:02}:{:02} {}", whole % 12 == 0 ? 12 : whole % 12, minutes,
+                       Localization::Translate(whole > 11 ? "PM" : "AM"));
 }
 
 }  // namespace

@@ -51,7 +51,9 @@ Button& MenuButton(const char* name, GameObject& parent, Spot spot, const char* 
     const Color lip = Lerp(color, kInk, 0.55f);
     Picture("Lip", parent, {spot.anchor, spot.offset + Vec2(0, -6), spot.size}, sprites::Panel(), lip).borderSize = 16;
     Button& button = SilentButton(name, parent, spot, caption, color, click);
-    button.gameObject().GetComponentInChildren<Text>()->fontSize = spot.size.y * 0.42f;
+    Text& label = *button.gameObject().GetComponentInChildren<Text>();
+    label.fontSize = spot.size.y * 0.42f;
+    label.shrinkToFit = true;
     return button;
 }
 

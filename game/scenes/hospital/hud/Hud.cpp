@@ -27,7 +27,10 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     ui.gymNameText = &Label("gymNameText", identity, {kTopLeft, {80, -8}, {210, 24}}, "", 18, kWhite, Align::Left);
     ui.gymNameText->shrinkToFit = true;
     hospital.levels.LevelText =
-        &Label("LevelLine", identity, {kTopLeft, {80, -32}, {110, 20}}, "Level", 15, kMint, Align::Left);
+        &Label("LevelLine", identity, {kTopLeft, {80, -32}, {110, 20}}, "Level {}", 15, kMint, Align::Left);
+    // The stored level from the first frame; the bar and the points follow in a moment.
+    hospital.levels.LevelText->gameObject().GetComponent<LocalizedText>()->args = {
+        std::to_string(LevelUpManager::Level + 1)};
     hospital.levels.XpText =
         &Label("XpText", identity, {kTopRight, {-12, -32}, {120, 20}}, "", 14, kWhite, Align::Right);
     hospital.levels.LevelBar = &Bar("LevelBar", identity, {kBottomLeft, {80, 12}, {208, 12}}, kAmber);
@@ -36,10 +39,10 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
 
     GameObject& meters = *(ui.HygieneMeter = &Card("HygieneMeter", canvas, {kTopLeft, {16, -104}, {210, 64}}));
     Label("Caption", meters, {kTopLeft, {12, -6}, {50, 24}}, "Mess", 13, kWhite, Align::Left);
-    ui.GarbageFill = &Bar("Garbage", meters, {kTopLeft, {60, -13}, {138, 11}}, kRed);
+    ui.GarbageFill = &Bar("Garbage", meters, {kTopLeft, {68, -13}, {130, 11}}, kRed);
     ui.emojis = {sprites::Face(-1, Rgb(0xF58A6B)), sprites::Face(0, Rgb(0xF7D154)), sprites::Face(1, Rgb(0x6FD98F))};
     ui.Emoji = &Picture("Emoji", meters, {kBottomLeft, {18, 8}, Vec2(24)}, ui.emojis[0]);
-    Image& satisfaction = Bar("Satisfaction", meters, {kBottomLeft, {60, 14}, {138, 11}}, kGreen);
+    Image& satisfaction = Bar("Satisfaction", meters, {kBottomLeft, {68, 14}, {130, 11}}, kGreen);
     ui.SatisfySlider = &satisfaction.gameObject().AddComponent<Slider>();
     ui.SatisfySlider->fill = &satisfaction;
     ui.SatisfySlider->interactable = false;

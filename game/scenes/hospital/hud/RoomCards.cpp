@@ -24,8 +24,9 @@ void AddBuyFace(RoomPurchase& card, GameObject& board) {
     card.purchasedObj = &Widget("ForSale", board);
     card.roomPurchaseBtn = &PushButton("Buy " + card.id, *card.purchasedObj, kFootSpot, "", kGreen);
     GameObject& button = card.roomPurchaseBtn->gameObject();
-    Label("Verb", button, {kMidLeft, {6, 0}, {66, 40}}, "Buy $", 18, kWhite, Align::Right);
-    card.roomPrice = &Label("Price", button, {kMidLeft, {72, 0}, {66, 40}}, "", 18, kWhite, Align::Left);
+    // One line with its price, however long the language's verb.
+    card.roomPrice = &Label("Price", button, {kMiddle, {}, {128, 40}}, "", 18);
+    card.roomPrice->shrinkToFit = true;
 
     Text& finger = Label("Finger", button, {kMidRight, {84, 0}, Vec2(70)}, "☚", 64, kAmber);
     finger.shadow = true;
@@ -50,7 +51,7 @@ void AddCard(RoomPurchase& card, GameObject& view, float y) {
     card.icon1 = &Picture("Icon", board, kIconSpot, nullptr);
     card.roomNameUnlockText = &Label("Name", board, {kTopLeft, {76, -12}, {170, 28}}, "", 21, kInk, Align::Left);
     card.roomFeeText = &Label("Fee", board, {kTopLeft, {76, -40}, {60, 24}}, "", 17, Rgb(0x1E8A4C), Align::Left);
-    Label("Caption", board, {kTopRight, {-10, -40}, {116, 24}}, "per patient", 15, kSlate, Align::Left).bold = false;
+    Label("Caption", board, {kTopRight, {-6, -40}, {104, 24}}, "per patient", 15, kSlate, Align::Left).bold = false;
     card.roomLevelText = &Label("Level", board, {kBottomLeft, {12, 10}, {86, 42}}, "", 15, kSlate, Align::Left);
     card.unlockedObj = &Label("Owned", board, kFootSpot, "✔ Open", 20, Rgb(0x1E8A4C)).gameObject();
     AddBuyFace(card, board);

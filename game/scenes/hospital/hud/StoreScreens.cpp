@@ -176,10 +176,11 @@ void BuildStaff(WorkersManager& staff, const LicenseManager& licences, GameObjec
 
 void BuildBillRow(GameObject& root) {
     static const Sprite icon = sprites::TileIcon(Rgb(0xE8801F), sprites::Sheet);
-    ShopRow& row = MakeShopRow(root, {"Rent for day", "The building, and a little for every room and machine", icon});
+    ShopRow& row =
+        MakeShopRow(root, {"Rent for day {}", "The building, and a little for every room and machine", icon});
     auto& bill = root.AddComponent<BillItem>();
-    bill.NameText = &Label("BillDay", row.title->gameObject(), {kMidLeft, {149, 0}, {90, 28}}, "", row.title->fontSize,
-                           kInk, Text::Align::Left);
+    // The day is a figure of the title, wherever the language puts it.
+    bill.NameText = row.title;
     bill.PriceText = row.priceText;
     bill.button = row.button;
     bill.paid = row.owned;

@@ -139,7 +139,7 @@ ShopProductItem& AddPackRow(ScrollView& list, const ItemsData& product, Licenses
     row.cost = [&pack] { return pack.Price; };
     pack.lockText = row.lockText;
     ShowTerm(*row.subtitle, "Pack of {}\nUnit price", {std::to_string(pack.Quantity)});
-    pack.sellingPrice = &Label("sellingPrice", row.subtitle->gameObject(), {kMidLeft, {82, -9}, {80, 20}}, "", 15, kInk,
+    pack.sellingPrice = &Label("sellingPrice", row.subtitle->gameObject(), {kMidLeft, {98, -9}, {80, 20}}, "", 15, kInk,
                                Text::Align::Left);
     return pack;
 }
