@@ -1,10 +1,14 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "engine/platform/Application.h"
 #include "engine/platform/Assets.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Painter.h"
 #include "game/core/BillItem.h"
 #include "game/core/BillsHandler.h"
 #include "game/core/LevelUpManager.h"
@@ -55,7 +59,7 @@ bool HasWords(const std::string& text) {
     // A second room of a kind is named after the kind, with its number.
     const std::string name = text.substr(0, text.find_last_not_of(" 0123456789") + 1);
     return !letters.empty() && letters != "x" && letters != "v" && letters != "AM" && letters != "PM" &&
-           !CatalogueNames().contains(name);
+           letters != "am" && letters != "pm" && !CatalogueNames().contains(name);
 }
 
 /// Whether the table has the term, or each of its lines, in the chosen language.
@@ -75,48 +79,60 @@ std::optional<std::string> Untranslated(const Text& label) {
     return std::nullopt;
 }
 
-/// The width of a line as the display draws it, in the font's pixels.
-float Width(Font& font, std::u32string_view line, Font::Style style) {
-    float width = 0;
-    for (const char32_t character : line) width += font.RenderGlyph(character, style).advance;
-    return width;
+/// A label as drawn: where its letters are, and what it is drawn on.
+struct Reading {
+    const Canvas::Item* item;
+    const Text* label;
+    Rect ink;
+};
+
+bool Meets(const Rect& a, const Rect& b) {
+    const Vec2 both = a.Intersect(b).size();
+    return both.x > 0 && both.y > 0;
 }
 
-/// Whether the label's words and lines, wrapped as the display wraps them, leave its box. A sign may.
-bool Overflows(Font& font, const Text& label, const Rect& rect) {
-    if (label.shrinkToFit || LettersOf(label.text).empty()) return false;
-    const float canvasScale = label.gameObject().GetComponentInParent<Canvas>()->scaleFactor();
-    const Font::Style style{std::max(1, static_cast<int>(std::lround(label.fontSize * canvasScale))), label.bold};
-    const float stretch = canvasScale * label.fontSize / static_cast<float>(style.pixelSize);
-    const float width = rect.size().x / stretch;
-    const std::u32string text = DecodeUtf8(label.text);
-    int lines = 1;
-    float pen = 0;
-    const float blank = Width(font, U" ", style);
-    for (const auto& hard : std::views::split(text, U'\n')) {
-        for (const auto& word : std::views::split(hard, U' ')) {
-            const float length = Width(font, std::u32string_view(word.begin(), word.end()), style);
-            if (length > width + 1) return true;
-            if (pen > 0 && pen + blank + length > width)
-                ++lines, pen = length;
-            else
-                pen += (pen > 0 ? blank : 0) + length;
-        }
-        ++lines, pen = 0;
-    }
-    --lines;
-    // The last line's leading below its letters may stick out.
-    const float ink = font.LineHeight(style) * static_cast<float>(lines - 1) + static_cast<float>(style.pixelSize);
-    return ink * stretch > rect.size().y + 2;
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.min.x >= outer.min.x - slack && inner.min.y >= outer.min.y - slack &&
+           inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
 }
 
-/// The hospital in a language chosen on the language panel, and the screens a player meets.
-struct Languages : HospitalTest, testing::WithParamInterface<const char*> {
+Rect Grown(const Rect& rect, Vec2 by) {
+    return {rect.min - by, rect.max + by};
+}
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &ancestor) return true;
+    return false;
+}
+
+/// The graphic that the label is drawn on: the nearest one among its ancestors.
+const Graphic* Backing(const Text& label) {
+    for (const Transform* at = label.transform().parent(); at; at = at->parent())
+        if (const auto* graphic = at->gameObject().GetComponent<Graphic>(); graphic && graphic->enabled())
+            return graphic;
+    return nullptr;
+}
+
+/// The panel of its canvas that the object is part of.
+const GameObject& PanelOf(const GameObject& object) {
+    const Transform* at = &object.transform();
+    while (at->parent() && at->parent()->parent()) at = at->parent();
+    return at->gameObject();
+}
+
+/// The hospital in a language chosen on the language panel, at one of the screen sizes of the pictures, and the
+/// screens a player meets.
+struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const char*, glm::ivec2>> {
     void SetUp() override {
+        Application::SetScreenSize(std::get<1>(GetParam()));
         OpenQuiet();
         Wait(3);
     }
-    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
+    void TearDown() override {
+        Localization::SetLanguage(Localization::defaultLanguage);
+        Application::SetScreenSize({1280, 720});
+    }
 
     /// As a player does: the tablet's hospital screen, the language panel, the language's button.
     void Choose(const char* language) {
@@ -133,32 +149,117 @@ struct Languages : HospitalTest, testing::WithParamInterface<const char*> {
         Wait(0.6f);
         Tap(tab + "Tab");
     }
-
-    /// Every label of the screen that a player would read and that fails the language or its box.
-    void Check(const std::string& screen) {
+    /// The tutorial's banner, saying `term` wherever it docks.
+    void Banner(const char* term) {
+        TutorialManager& tutorial = *TutorialManager::instance;
+        tutorial.ObjTextLoc->term = term;
+        Show(tutorial.objective);
+        Show(tutorial.objText);
         Step();
-        Font font;
-        for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
+    }
+    void NoBanner() { Hide(TutorialManager::instance->objective); }
+
+    /// Every label of the screen that fails the language, or that a player cannot read whole: one that leaves its
+    /// box or its button, runs into another label, or has something drawn over it. What a panel that takes touches
+    /// lays over it is out of play until that panel is closed, and so is what a panel hides behind its own face.
+    void Check(const std::string& screen) {
+        // A banner sliding in or out is read once it rests.
+        WaitFor([] {
+            const GameObject* banner = TutorialManager::instance ? TutorialManager::instance->objective.get() : nullptr;
+            return !banner || !banner->activeInHierarchy() ||
+                   banner->GetComponent<RectTransform>()->anchoredPosition.x == 0;
+        });
+        Step();
+        const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();
+        const Rect whole{{0, 0}, Application::screenSize()};
+        const auto opacity = [](const Canvas::Item& item) { return item.alpha * item.graphic->color.a; };
+        // What lies under a screen-wide shade is out of play too.
+        size_t shaded = 0;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (opacity(items[i]) >= 0.3f && Inside(whole, items[i].placement.rect, 1)) shaded = i;
+
+        std::vector<Reading> readings;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Canvas::Item& item = items[i];
             const auto* label = dynamic_cast<const Text*>(item.graphic);
-            if (!label || item.alpha <= 0 || item.clip.size().x <= 0) continue;
-            if (auto fault = Untranslated(*label))
-                faults.insert(screen + ", " + label->gameObject().name + ": " + *fault);
-            if (Overflows(font, *label, item.placement.rect))
-                faults.insert(screen + ", " + label->gameObject().name + " overflows: " + label->text);
+            if (!label || item.alpha <= 0 || item.clip.size().x <= 0 || label->text.empty()) continue;
+            const std::string where = screen + ", " + label->gameObject().name;
+            if (auto fault = Untranslated(*label)) faults.insert(where + ": " + *fault);
+            // A lone sign or symbol is a picture.
+            if (i < shaded || DecodeUtf8(label->text).size() < 2) continue;
+            const Text::Layout layout = label->SetOut(painter, item.placement);
+            const Rect ink = layout.ink.Intersect(item.clip);
+            if (ink.size().x <= 0 || ink.size().y <= 0) continue;
+
+            std::vector<std::string> covers;
+            bool outOfPlay = false;
+            for (size_t j = i + 1; j < items.size() && !outOfPlay; ++j) {
+                const Canvas::Item& over = items[j];
+                const Rect drawn = over.placement.rect.Intersect(over.clip);
+                if (!dynamic_cast<const Image*>(over.graphic) || opacity(over) < 0.3f || !Meets(ink, drawn)) continue;
+                if (IsWithin(over.graphic->gameObject(), label->gameObject())) continue;
+                const bool face = &PanelOf(over.graphic->gameObject()) == &PanelOf(label->gameObject()) &&
+                                  opacity(over) >= 0.9f && Inside(ink, drawn, 0);
+                outOfPlay = over.graphic->raycastTarget || face;
+                covers.push_back(where + " is covered by " + over.graphic->gameObject().name + ": " + label->text);
+            }
+            if (outOfPlay) continue;
+            faults.insert(covers.begin(), covers.end());
+            readings.push_back({&item, label, ink});
+            const float slack = 2 * item.placement.scale;
+            if (!label->shrinkToFit && !Inside(layout.ink, item.placement.rect, slack))
+                faults.insert(where + " leaves its box: " + label->text);
+            const Graphic* backing = Backing(*label);
+            if (backing && backing->gameObject().GetComponent<Button>() &&
+                !Inside(layout.ink, Placed(*backing, items), slack))
+                faults.insert(where + " spills over " + backing->gameObject().name + ": " + label->text);
+            // Nor may it touch a bar or a picture beside it.
+            for (size_t j = 0; j < i; ++j) {
+                const Canvas::Item& beside = items[j];
+                const Rect drawn = beside.placement.rect.Intersect(beside.clip);
+                if (!dynamic_cast<const Image*>(beside.graphic) || opacity(beside) < 0.3f) continue;
+                if (beside.graphic->transform().parent() != label->transform().parent() || Inside(layout.ink, drawn, 0))
+                    continue;
+                if (Meets(Grown(ink, Vec2(1.5f * item.placement.scale, -0.5f * item.placement.scale)), drawn))
+                    faults.insert(where + " touches " + beside.graphic->gameObject().name + ": " + label->text);
+            }
         }
+        // Letters need at least a thin gap to the next label. A shade of the same words may lie under them.
+        for (size_t i = 0; i < readings.size(); ++i)
+            for (size_t j = i + 1; j < readings.size(); ++j) {
+                const Reading &a = readings[i], &b = readings[j];
+                if (a.label->text == b.label->text) continue;
+                const Vec2 gap{1.5f * a.item->placement.scale, -0.5f * a.item->placement.scale};
+                if (Meets(Grown(a.ink, gap), Grown(b.ink, gap)))
+                    faults.insert(screen + ", " + a.label->gameObject().name + " runs into " +
+                                  b.label->gameObject().name + ": " + a.label->text + " | " + b.label->text);
+            }
     }
 
+    /// Where a graphic is drawn this frame.
+    static Rect Placed(const Graphic& graphic, const std::vector<Canvas::Item>& items) {
+        for (const Canvas::Item& item : items)
+            if (item.graphic == &graphic) return item.placement.rect;
+        return {};
+    }
+
+    Font font;
+    Painter painter{font};
     std::set<std::string> faults;
 };
 
-TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) {
-    Choose(GetParam());
-    ASSERT_EQ(Localization::language(), GetParam());
+TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWhole) {
+    const char* language = std::get<0>(GetParam());
+    Choose(language);
+    ASSERT_EQ(Localization::language(), language);
     Check("play view");
     Queue("Fever.Head.Otto");
     OpenRegister();
     Wait(1.5f);
     Check("register");
+    Banner("Close Register");
+    Check("register, with the banner");
+    NoBanner();
     Tap("LeaveCounter");
     Wait(0.6f);
     Check("reception, with its context button");
@@ -174,6 +275,8 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     Check("sprinting");
     Tap("CloseSprintAdPanel");
     Wait(0.4f);
+    Tap("JoystickMode");
+    Tap("JoystickMode 0");
     Tap("Resume");
     Wait(0.4f);
 
@@ -182,6 +285,10 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
         OpenTab(tab);
         Check(std::string("tablet, ") + tab);
     }
+    OpenTab("Machines");
+    Banner("Buy waitingarea for patients");
+    Check("tablet, Machines, with the banner");
+    NoBanner();
     for (const auto& [tile, done] : {std::pair{"OpenAchievements", "CloseAchievements"},
                                      {"OpenNaming", "NamingDone"},
                                      {"OpenDecor", "CustomDoneBtn"}}) {
@@ -211,14 +318,31 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     Press(bill->gameObject().GetComponent<RectTransform>()->screenRect().center());
     Release();
     Check("a bill's purchase panel");
-    EXPECT_EQ(ui().nameText->text, Localization::language() == "English" ? "Bill 1" : "Factura 1");
+    EXPECT_EQ(ui().nameText->text, language == std::string("English") ? "Bill 1" : "Factura 1");
     Tap("ClosePurchasePanel");
     Tap("CloseTablet");
     Wait(0.6f);
+    Banner("Move To Clinic");
     LevelUpManager::instance->AddXp(1000);
     WaitFor([] { return Visible("levelUpPanel"); });
     Check("level-up report");
     Tap("CloseLevelUpScreen");
+    NoBanner();
+    // A grown hospital on its next morning: the cards and rows that were locked are for sale.
+    gym().DayStarted();
+    Wait(2);
+    Queue("Cut.LeftLeg.Greta");
+    OpenRegister();
+    Wait(1.5f);
+    Check("register, with rooms for sale");
+    Tap("LeaveCounter");
+    Wait(0.6f);
+    for (const char* tab : {"Licences", "Products"}) {
+        OpenTab(tab);
+        Check(std::string("tablet, grown, ") + tab);
+    }
+    Tap("CloseTablet");
+    Wait(0.6f);
 
     TutorialManager& tutorial = *TutorialManager::instance;
     for (const char* term : kBannerTerms) {
@@ -236,12 +360,27 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndFitsItsBox) 
     engine->LoadScene("Meteor");
     Step(2);
     Check("meteor game");
-    EXPECT_THAT(faults, testing::IsEmpty());
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Languages, testing::Values("English", "Spanish"));
+std::string ParamName(const testing::TestParamInfo<Languages::ParamType>& info) {
+    const glm::ivec2 size = std::get<1>(info.param);
+    return fmt::format("{}_{}x{}", std::get<0>(info.param), size.x, size.y);
+}
 
-struct Terms : Languages {};
+INSTANTIATE_TEST_SUITE_P(, Languages,
+                         testing::Combine(testing::Values("English", "Spanish"),
+                                          testing::Values(glm::ivec2(1280, 720), glm::ivec2(1920, 1080),
+                                                          glm::ivec2(800, 600))),
+                         ParamName);
+
+struct Terms : HospitalTest {
+    void SetUp() override {
+        OpenQuiet();
+        Wait(3);
+    }
+    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
+};
 
 TEST_F(Terms, EveryTermOfTheScenesAndTheirDataHasASpanishText) {
     // The level-up report shows each "-" of its news as a line break.
