@@ -1,6 +1,7 @@
 #include "game/core/CashCounterManager.h"
 
 #include "engine/platform/Services.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/core/GymManager.h"
 #include "game/core/HospitalRoom.h"
 #include "game/core/LevelUpManager.h"
@@ -95,7 +96,7 @@ Routine CashCounterManager::checkCustomer() {
     const Patient& first = *CustomerQueue.front();
     ShowTerm(*popUpText, first.roomRequired == RoomType::Psychiatrist ? "Something wrong with my head"
                                                                       : first.NonPhycoData.problemData->problemText);
-    roomText->text = ToString(first.allottedRoom->type);
+    ShowTerm(*roomText, ToString(first.allottedRoom->type));
     Show(popUpText);
     Show(PopUpMessage);
 }

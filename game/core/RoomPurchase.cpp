@@ -24,8 +24,8 @@ bool RoomPurchase::Affordable() const {
 void RoomPurchase::CheckRoomAvailability() {
     ShowTerm(*xpLevelText, "Level {}", {std::to_string(reqXpLevel + 1)});
     ShowTerm(*roomLevelText, "Level {}", {std::to_string(reqXpLevel + 1)});
-    roomNameUnlockText->text = name;
-    ShowTerm(*roomNameLockedText, "{} License", {name});
+    ShowTerm(*roomNameUnlockText, name);
+    ShowTerm(*roomNameLockedText, name + " License");
     roomFeeText->text = fmt::format("${}", fee);
     icon1->sprite = icon2->sprite = gameIcon;
     roomPurchaseBtn->interactable = Affordable();

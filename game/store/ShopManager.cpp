@@ -1,6 +1,7 @@
 #include "game/store/ShopManager.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/ui/LocalizedText.h"
 #include "game/core/GymManager.h"
 #include "game/core/HospitalRoom.h"
 #include "game/store/LicenseManager.h"
@@ -44,7 +45,7 @@ void ShopManager::checkLicense() {
         Show(item.pricebtn, licensed);
         item.button->interactable = licensed && !item.machine->isPurchased;
         if (const LicenseItem* licence = licences.GetLicenseItemData(needed))
-            item.LevelLock->GetComponentInChildren<Text>()->text = licence->gameObject().name;
+            ShowTerm(*item.LevelLock->GetComponentInChildren<Text>(), licence->gameObject().name);
     }
 }
 

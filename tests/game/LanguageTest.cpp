@@ -12,6 +12,7 @@
 #include "game/core/BillItem.h"
 #include "game/core/BillsHandler.h"
 #include "game/core/LevelUpManager.h"
+#include "game/player/WorkersManager.h"
 #include "game/store/TabletHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/Language.h"
@@ -20,16 +21,12 @@
 namespace game {
 namespace {
 
-/// Names that the catalogues give and every language shows alike.
+/// Names that every language shows alike: the hospital's, and the machines' type names, which the store shows.
 const std::set<std::string>& CatalogueNames() {
     static const std::set<std::string> names = [] {
         std::set<std::string> all{"HOSPITAL", "Brevanor"};
-        for (int i = -1; i <= static_cast<int>(RoomType::SwimingPool); ++i) all.insert(ToString(RoomType(i)));
-        for (int i = 0; i <= static_cast<int>(LicensesPrefs::ExpansionLicense); ++i)
-            all.insert(ToString(LicensesPrefs(i)));
-        for (int i = 0; i <= static_cast<int>(WorkerType::Trainer); ++i) all.insert(ToString(WorkerType(i)));
-        for (const auto& product : Assets::LoadJson("products.json")) all.insert(product.at("name"));
-        for (const auto& licence : Assets::LoadJson("licences.json")) all.insert(licence.at("title"));
+        const nlohmann::json hospital = Assets::LoadJson("hospital.json");
+        for (const auto& machine : hospital.at("machines")) all.insert(machine.at("type").get<std::string>());
         return all;
     }();
     return names;
@@ -56,10 +53,8 @@ std::string LettersOf(const std::string& text) {
 /// Figures, prices and signs need no translation.
 bool HasWords(const std::string& text) {
     const std::string letters = LettersOf(text);
-    // A second room of a kind is named after the kind, with its number.
-    const std::string name = text.substr(0, text.find_last_not_of(" 0123456789") + 1);
     return !letters.empty() && letters != "x" && letters != "v" && letters != "AM" && letters != "PM" &&
-           letters != "am" && letters != "pm" && !CatalogueNames().contains(name);
+           letters != "am" && letters != "pm" && !CatalogueNames().contains(text);
 }
 
 /// Whether the table has the term, or each of its lines, in the chosen language.
@@ -260,6 +255,12 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     Banner("Close Register");
     Check("register, with the banner");
     NoBanner();
+    Room(RoomType::Clinic).RoomStatus(true);
+    while (Room(RoomType::SittingArea).SpotInRoom()) continue;
+    WaitFor([] { return !sfx().counter->isPlaying(); });
+    Tap("ClinicButton");
+    WaitFor([] { return !gym().runningRoutine; });
+    Check("register, every room and seat taken");
     Tap("LeaveCounter");
     Wait(0.6f);
     Check("reception, with its context button");
@@ -289,6 +290,15 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     Banner("Buy waitingarea for patients");
     Check("tablet, Machines, with the banner");
     NoBanner();
+    Prefs::SetInt("WorkersLicense", 1);
+    GymManager::SetCash(5000);
+    TabletHandler::Instance->SetupAllTabItems();
+    OpenTab("Staff");
+    Press(WorkersManager::instance->Items.at(0)->gameObject().GetComponent<RectTransform>()->screenRect().center());
+    Release();
+    Check("a worker's purchase panel");
+    Tap("PurchaseBtn");
+    Check("tablet, Staff with a worker hired");
     for (const auto& [tile, done] : {std::pair{"OpenAchievements", "CloseAchievements"},
                                      {"OpenNaming", "NamingDone"},
                                      {"OpenDecor", "CustomDoneBtn"}}) {
@@ -319,7 +329,11 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     Release();
     Check("a bill's purchase panel");
     EXPECT_EQ(ui().nameText->text, language == std::string("English") ? "Bill 1" : "Factura 1");
-    Tap("ClosePurchasePanel");
+    Tap("PurchaseBtn");
+    // A paid bill leaves the list; the practice bill stays, marked as paid.
+    Prefs::SetInt("BillStatus 0", 1);
+    BillsHandler::instance->GenerateTutorialBill();
+    Check("tablet, Bills with a bill paid");
     Tap("CloseTablet");
     Wait(0.6f);
     Banner("Move To Clinic");

@@ -1,4 +1,5 @@
 #include "game/core/LevelUpManager.h"
+#include "game/scenes/kit/Kit.h"
 #include "game/store/TabletHandler.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/window/Screen.h"
@@ -57,6 +58,53 @@ TEST_F(SpanishShots, TheMainScreens) {
     LevelUpManager::instance->AddXp(1000);
     WaitFor([] { return Visible("levelUpPanel"); });
     Shoot("es-level-up");
+}
+
+TEST_F(SpanishShots, TheNamesWhereTheyShow) {
+    Prefs::SetInt("level", 6);
+    Prefs::SetFloat("GymCash", 20000);
+    Prefs::SetInt("Day", 3);
+    for (const char* owned : {"WorkersLicense", "ExpansionLicense", "ShopLicense", "ProductsLvl2License",
+                              "ProductsLvl3License", "Cleaner_Hired", "RoomClinic1"})
+        Prefs::SetInt(owned, 1);
+    OpenQuiet();
+    Wait(5);
+    ChooseSpanish();
+    for (const auto& [page, name] : {std::pair{TabletHandler::kMachines, "Machines"},
+                                     {TabletHandler::kLicences, "Licences"},
+                                     {TabletHandler::kStaff, "Staff"},
+                                     {TabletHandler::kBills, "Bills"},
+                                     {TabletHandler::kProducts, "Products"}}) {
+        OpenTablet(page);
+        Shoot(fmt::format("es-names-tablet-{}", name));
+    }
+    CloseTablet();
+
+    Queue("Fever.Head.Otto");
+    OpenRegister();
+    Wait(1.5f);
+    Shoot("es-names-register");
+    Room(RoomType::Clinic).RoomStatus(true);
+    Room(RoomType::Clinic, 1).RoomStatus(true);
+    while (Room(RoomType::SittingArea).SpotInRoom()) continue;
+    WaitFor([] { return !sfx().counter->isPlaying(); });
+    Tap("ClinicButton");
+    WaitFor([] { return !gym().runningRoutine; });
+    Shoot("es-names-counter-busy");
+    Tap("LeaveCounter");
+    Wait(0.6f);
+
+    OpenShopCounter();
+    Wait(1);
+    Shoot("es-names-shop-counter");
+    Tap("LeaveShopCounter");
+    Wait(0.6f);
+
+    for (const float x : {-5.5f, 5.7f}) {
+        Teleport({x, 1});
+        LookAt({x, kFloorLevel + 2.4f, -6});
+        Shoot(fmt::format("es-names-doors-{}", x < 0 ? "left" : "right"));
+    }
 }
 
 TEST_F(SpanishShots, OnTheCouch) {

@@ -149,8 +149,8 @@ void AddStaffRow(WorkersManager& staff, ScrollView& list, const nlohmann::json& 
     if (price < 0 || wage < 0) throw std::invalid_argument("no such price or wage: " + entry.dump());
 
     const ShopRow& row = AddShopRow(list, {entry.at("title"), entry.at("about"), StaffIcon(type), price});
-    row.ownedText->text = "✔ Hired";
-    row.lockText->text = licence;
+    ShowTerm(*row.ownedText, "✔ Hired");
+    ShowTerm(*row.lockText, licence);
     const int index = static_cast<int>(staff.Items.size());
     row.button->onClick.AddPersistent([&staff, index] { staff.Purchase(index); });
     staff.PriceBtns.emplace_back(row.badge);
@@ -184,7 +184,7 @@ void BuildBillRow(GameObject& root) {
     bill.PriceText = row.priceText;
     bill.button = row.button;
     bill.paid = row.owned;
-    row.ownedText->text = "✔ Paid";
+    ShowTerm(*row.ownedText, "✔ Paid");
     row.cost = [&bill] { return bill.price(); };
 }
 
