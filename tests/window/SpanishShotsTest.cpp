@@ -107,6 +107,23 @@ TEST_F(SpanishShots, TheNamesWhereTheyShow) {
     }
 }
 
+TEST_F(SpanishShots, TheBannerAndTheMenu) {
+    OpenQuiet();
+    ChooseSpanish();
+    CloseTablet();
+    Prefs::DeleteKey("MartTutorial");
+    Open();
+    while (tutorial().step != 18) FollowBanner();
+    Wait(1.5f);
+    Shoot("es-banner-register");
+    Tap("LeaveCounter");
+    Wait(0.6f);
+    Shoot("es-hud");
+    engine->LoadScene("MainMenu");
+    Wait(1);
+    Shoot("es-menu");
+}
+
 TEST_F(SpanishShots, OnTheCouch) {
     Prefs::SetInt("Psychiatrist_purchased_0", 1);
     OpenQuiet();
