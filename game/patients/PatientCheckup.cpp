@@ -6,6 +6,7 @@
 #include "game/patients/IKMovement.h"
 #include "game/patients/Patient.h"
 #include "game/patients/PatientManager.h"
+#include "game/player/CameraRaycast.h"
 #include "game/player/GarbageHandler.h"
 #include "game/player/WorkersManager.h"
 #include "game/store/GymShopManager.h"
@@ -55,7 +56,8 @@ void Patient::CustomerHappy() {
 }
 
 void Patient::MoaningSound() {
-    if (!isWaitingForCheckup() || Moaning.empty()) return;
+    // A stitch or a shock hurts only the patient being treated: the one whose problem the ray last rested on.
+    if (!isWaitingForCheckup() || Moaning.empty() || CameraRaycast::instance->patientDetected != this) return;
     SfxManager::instance->Play(Moaning[counter]);
     counter = (counter + 1) % static_cast<int>(Moaning.size());
 }

@@ -46,7 +46,9 @@ void CameraLook::Update() {
 }
 
 void CameraLook::LateUpdate() {
-    const Vec2 turn = std::exchange(delta, Vec2(0)) * m_Sensitivity * Time::deltaTime();
+    // The drag alone decides the turn, whatever the frame rate; nothing turns while the time stands still.
+    const float scale = Time::deltaTime() > 0 ? kSensitivityFrame : 0;
+    const Vec2 turn = std::exchange(delta, Vec2(0)) * m_Sensitivity * scale;
     m_HorizontalRot = turn.x * invertX;
     m_VerticalRot = std::clamp(m_VerticalRot + turn.y * invertY, -m_BottomClamp, m_TopClamp);
     if (m_CameraTransform) m_CameraTransform->SetLocalEulerAngles({m_VerticalRot, 0, 0});

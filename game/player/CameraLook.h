@@ -27,7 +27,7 @@ public:
     bool m_InvertX = false;
     bool m_InvertY = false;
     int m_TouchLimit = 10;
-    /// Degrees per pixel per second of frame time.
+    /// Degrees that a drag of 60 pixels turns the view by.
     Vec2 m_Sensitivity{1};
     TouchDetectMode m_TouchDetectMode = TouchDetectMode::FirstTouch;
     /// This frame's yaw step.
@@ -39,6 +39,9 @@ public:
     bool tutorialCalledOnce = false;
 
 private:
+    /// The stored sensitivities were tuned for a turn scaled by the frame time at 60 frames a second.
+    static constexpr float kSensitivityFrame = 1.f / 60;
+
     bool IsTouchAvailable(int fingerId) const;
 
     float invertX = 1;

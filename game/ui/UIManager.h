@@ -196,6 +196,9 @@ private:
     Tween emojiPulse_;
 
     Tween resumeFade_;
+    /// Level-up screens in the order they were started, and how many of them have been closed.
+    int levelUpsStarted_ = 0;
+    int levelUpsClosed_ = 0;
 };
 
 }  // namespace game

@@ -93,26 +93,35 @@ void UIManager::CloseDayScreen() {
 }
 
 Routine UIManager::ShowLevelUpScreen() {
+    // A gain that passes several levels starts one of these for each: the figures are taken now, for the level that
+    // has just ended, and shown in turn.
     const int level = LevelUpManager::Level;
-    ShowTerm(*LevelText, "LEVEL {}", {Format::TwoDigits(level + 1)});
-    LevelCustomersText->text = std::to_string(CustomersPerLevel);
-    LevelEarningsText->text = Dollars(EarningPerLevel);
+    const std::string customers = std::to_string(CustomersPerLevel);
+    const std::string earnings = Dollars(EarningPerLevel);
     std::string news = static_cast<size_t>(level) < LicencesMsgs.size() ? LicencesMsgs[level] : "Coming Soon...";
     std::ranges::replace(news, '-', '\n');
-    ShowTerm(*LicencesText, news);
     CustomersPerLevel = 0;
     EarningPerLevel = 0;
+    const int turn = levelUpsStarted_++;
     co_await WaitForSeconds(3);
-    // A report that stopped the time during a cut-scene could be neither seen nor closed.
-    if (!MainCanvas->activeSelf()) co_await WaitUntil([this] { return MainCanvas->activeSelf(); });
+    // Not before the screens started earlier have been closed; nor during a cut-scene, where a report that stopped
+    // the time could be neither seen nor closed.
+    const auto due = [this, turn] { return levelUpsClosed_ == turn && MainCanvas->activeSelf(); };
+    if (!due()) co_await WaitUntil(due);
+    ShowTerm(*LevelText, "LEVEL {}", {Format::TwoDigits(level + 1)});
+    LevelCustomersText->text = customers;
+    LevelEarningsText->text = earnings;
+    ShowTerm(*LicencesText, std::move(news));
     Show(levelUpPanel);
     Time::SetTimeScale(0);
 }
 
 void UIManager::CloseLevelUpScreen() {
+    if (levelUpPanel->activeSelf()) ++levelUpsClosed_;
     Hide(levelUpPanel);
     ReleaseTime();
-    TutorialManager::instance->LevelUpClosed();
+    // A lesson begun between two screens of one gain would be covered by the next.
+    if (levelUpsClosed_ >= levelUpsStarted_) TutorialManager::instance->LevelUpClosed();
 }
 
 void UIManager::UpdateSatisfaction() {

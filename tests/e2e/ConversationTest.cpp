@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/platform/Assets.h"
 #include "game/core/EventManager.h"
 #include "game/scenes/hospital/hud/Conversations.h"
 #include "game/scenes/kit/Kit.h"
@@ -89,6 +90,20 @@ TEST_F(Conversation, LinesWithoutAVoiceAreReadAndTheEndComesEvenWhilePaused) {
     Tap("Resume");
     WaitFor([&] { return !patient; });
     EXPECT_EQ(announced, 1);
+}
+
+struct SpanishConversation : Conversation {
+    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
+};
+
+TEST_F(SpanishConversation, ThePatientSpeaksTheChosenLanguage) {
+    ChooseLanguage("Spanish");
+    const Ref<Patient> patient = Admit("Phycaitrist.Head.Greta");
+    Approach(*patient);
+    Until([] { return ReplyOffered(0); });
+    const std::string& line = patient->dialogueManager->currentNode->patientLine;
+    const std::string spanish = Assets::LoadJson("localization.json").at(line).at("Spanish");
+    EXPECT_THAT(typed(), HasSubstr(spanish));
 }
 
 TEST_F(Conversation, SurvivesEveryInterruptionOfALineOrAChoice) {

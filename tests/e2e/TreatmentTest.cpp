@@ -55,6 +55,17 @@ struct Treating : HospitalTest {
         return patient;
     }
     void LookAway() { LookAt(ui().FpsCam->transform().position() + kForward); }
+    /// Plays whatever cure is offered, through its buttons, until the patient has gone.
+    void CureInView(const Ref<Patient>& patient) {
+        const std::pair<std::string_view, float> cureButtons[] = {
+            {"SprayDisinfectButton", 1}, {"stitchesButton", 1},    {"bandageButton", 0}, {"hammerButton", 0.8f},
+            {"defibrilationButton", 0},  {"thermometerButton", 0}, {"tabletButton", 0}};
+        WaitFor([&] {
+            for (const auto& [button, seconds] : cureButtons)
+                if (Visible(button)) Hold(button, seconds);
+            return !patient;
+        });
+    }
     /// The action buttons on the screen.
     static std::vector<std::string> Offered() {
         std::vector<std::string> names;
@@ -211,17 +222,6 @@ void PrintTo(const SameKind& kind, std::ostream* out) {
 
 /// A patient of the same kind waits in each of two clinics, and the buttons of their cure are shared.
 struct TwoClinics : Treating, testing::WithParamInterface<SameKind> {
-    /// Plays whatever cure is offered, through its buttons, until the patient has gone.
-    void CureInView(const Ref<Patient>& patient) {
-        const Holds cureButtons = {{"SprayDisinfectButton", 1}, {"stitchesButton", 1},      {"bandageButton", 0},
-                                   {"hammerButton", 0.8f},      {"defibrilationButton", 0}, {"thermometerButton", 0},
-                                   {"tabletButton", 0}};
-        WaitFor([&] {
-            for (const auto& [button, seconds] : cureButtons)
-                if (Visible(button)) Hold(button, seconds);
-            return !patient;
-        });
-    }
     static int StepOf(const Patient& patient) {
         return patient.gameObject().GetComponent<MedicalProcedureManager>()->currentSolution->currentStep;
     }
@@ -253,6 +253,26 @@ INSTANTIATE_TEST_SUITE_P(Cures, TwoClinics,
                                                   {{"SprayDisinfectButton", 5.1f}, {"stitchesButton", 4.1f}}},
                                          SameKind{"Fever", "Fever.Head.Otto", {{"thermometerButton", 0}}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Treating, AStitchOrAShockMakesOnlyThePatientInTreatmentMoan) {
+    HospitalRoom* const clinics[] = {Clinic(0), Clinic(1)};
+    for (const char* kind : {"Cut.LeftHand.Otto", "HeartAttack.Body.Walt"}) {
+        SCOPED_TRACE(kind);
+        const Ref<Patient> treated = Admit(kind, clinics[0]), waiting = Admit(kind, clinics[1]);
+        // The two share a voice, so these clips are what either of them moans.
+        const auto moans = [&, voice = treated->Moaning] {
+            int heard = 0;
+            for (const ClipPtr& clip : voice) heard += TimesPlayed(clip->name);
+            return heard;
+        };
+        const int before = moans();
+        Approach(*treated);
+        CureInView(treated);
+        EXPECT_EQ(moans() - before, 3) << "one for each of the three stitches or shocks";
+        Approach(*waiting);
+        CureInView(waiting);
+    }
+}
 
 TEST_F(Treating, StitchingNeedsThePlayerInAClinicButNotThisOne) {
     Clinic(1);

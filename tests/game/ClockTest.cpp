@@ -143,6 +143,22 @@ TEST_F(Day, ClosesAtSeventeenFortyEightAndTheReportStartsTheNextDay) {
     WaitFor([] { return !gym().GymTimeEnded; }, 5);
 }
 
+TEST_F(Day, EachDaysReportCountsOnlyThatDaysPatients) {
+    OpenQuiet();
+    for (const int registered : {2, 1}) {
+        for (int i = 0; i < registered; ++i) {
+            Queue("Fever.Head.Otto");
+            RegisterFirst();
+        }
+        gym().DayEnded();
+        Tap("EndDayBtn");
+        Step();
+        EXPECT_EQ(ui().CustomersText->text, std::to_string(registered)) << ui().DayText->text;
+        Tap("CloseDayScreen");
+        WaitFor([] { return !gym().GymTimeEnded; });
+    }
+}
+
 TEST_F(Day, InTheTutorialTheDoorsStayClosed) {
     Prefs::SetInt("MartTutorial", 0);
     Open();

@@ -33,6 +33,16 @@ struct Growth : ScriptedPlayer {
         LevelUpManager& levels = *LevelUpManager::instance;
         while (LevelUpManager::Level < level) levels.AddXp(1);
     }
+    /// Closes the level-up screens that come before that of the level reached, and reads its news.
+    std::string NewsOfTheLevelReached() {
+        const std::string title = fmt::format("LEVEL {:02}", LevelUpManager::Level + 1);
+        WaitFor([&] {
+            if (Visible("levelUpPanel") && ui().LevelText->text == title) return true;
+            DismissReport();
+            return false;
+        });
+        return ui().LicencesText->text;
+    }
     /// Tries a purchase with a cent too little, which must change nothing, and then with just enough.
     void ExpectSoldFor(float price, const std::function<bool()>& buy) {
         const int xp = Prefs::GetInt("xp");
@@ -102,6 +112,7 @@ TEST_F(Growth, EveryLicenceOpensAtTheLevelThatAnnouncesItAndLasts) {
     auto rows = LicenseManager::instance->items;
     ASSERT_EQ(rows.size(), 9);
     std::ranges::stable_sort(rows, {}, [](const LicenseItem* row) { return row->levelToUnlock; });
+    std::string news;
     for (const LicenseItem* row : rows) {
         SCOPED_TRACE(row->gameObject().name);
         if (const int level = row->levelToUnlock - 1; LevelUpManager::Level < level) {
@@ -109,8 +120,9 @@ TEST_F(Growth, EveryLicenceOpensAtTheLevelThatAnnouncesItAndLasts) {
             GymManager::SetCash(row->Price);
             EXPECT_FALSE(BuyLicence(row->PurchasePref));
             ReachLevel(level);
+            news = NewsOfTheLevelReached();
         }
-        EXPECT_THAT(ui().LicencesText->text, HasSubstr(row->gameObject().name));
+        EXPECT_THAT(news, HasSubstr(row->gameObject().name));
         ExpectSoldFor(row->Price, [&] { return BuyLicence(row->PurchasePref); });
     }
     for (const bool restarted : {false, true}) {
@@ -187,7 +199,7 @@ TEST_F(Growth, ARoomIsBoughtFromItsCardAndReportedOnce) {
     EXPECT_EQ(card.xpLevelText->text, fmt::format("Level {}", card.reqXpLevel + 1));
 
     ReachLevel(card.reqXpLevel);
-    EXPECT_THAT(ui().LicencesText->text, HasSubstr(card.name));
+    EXPECT_THAT(NewsOfTheLevelReached(), HasSubstr(card.name));
     ExpectSoldFor(price, [&] { return BuyRoom(couch); });
     EXPECT_FALSE(card.finger->activeSelf());
 

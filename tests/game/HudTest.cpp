@@ -294,6 +294,36 @@ TEST_F(Levels, OneGainCanPassSeveralLevelsAndTheTablesEnd) {
     EXPECT_EQ(stored(), std::pair(5, 3));
 }
 
+TEST_F(Levels, EachLevelOfOneGainBringsItsOwnScreenInTurn) {
+    Prefs::SetInt("CustomersPerLevel", 4);
+    Prefs::SetFloat("EarningPerLevel", 100);
+    Start({10, 20, 50}, 0);
+    levels().AddXp(20);
+    // The second has waited its 3 s with the first, and comes as soon as the first is closed.
+    const struct {
+        float after;
+        const char *level, *customers, *earned;
+        size_t news;
+    } screens[] = {{3, "LEVEL 02", "4", "100.00$", 1}, {0, "LEVEL 03", "0", "00.00$", 2}};
+    ASSERT_NE(ui().LicencesMsgs.at(1), ui().LicencesMsgs.at(2));
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.level);
+        EXPECT_NEAR(WaitFor([] { return Visible("levelUpPanel"); }), screen.after, kSlack);
+        Wait(1);
+        EXPECT_EQ(Time::timeScale(), 0);
+        EXPECT_EQ(ui().LevelText->text, screen.level);
+        EXPECT_EQ(ui().LevelCustomersText->text, screen.customers);
+        EXPECT_EQ(ui().LevelEarningsText->text, screen.earned);
+        std::string news = ui().LicencesMsgs.at(screen.news);
+        std::ranges::replace(news, '-', '\n');
+        EXPECT_EQ(ui().LicencesText->text, news);
+        Tap("CloseLevelUpScreen");
+    }
+    Wait(5);
+    EXPECT_FALSE(Visible("levelUpPanel"));
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(Levels, ATableThatCouldNeverBeFinishedIsRefused) {
     for (const std::vector<int>& table : {std::vector<int>{}, {10, 0}, {-1, 10}})
         EXPECT_THROW(LevelXpData{table}, std::invalid_argument);

@@ -197,9 +197,10 @@ TEST_F(Patients, ASurgeryPatientIsHandedToTheBodyOnTheTable) {
     EXPECT_EQ(surgery.transplantBody->problem, MedicalProblems::HeartTransplant);
 }
 
-TEST_F(Patients, OnlyThoseInARoomMoanAndTheirMoansTakeTurns) {
+TEST_F(Patients, OnlyThePatientInTreatmentMoansAndItsMoansTakeTurns) {
     const Ref<Patient> patient = Admit("Cut.LeftHand.Otto");
     Queue("Fever.Head.Otto");
+    Approach(*patient);
     for (int i = 0; i < 4; ++i) EventManager::OnMoan();
     for (const auto& [clip, times] : {std::pair{0, 2}, {1, 1}, {2, 1}})
         EXPECT_EQ(TimesPlayed(patient->Moaning.at(clip)->name), times);

@@ -222,6 +222,22 @@ TEST_F(Looking, ADragTurnsTheViewAndThePitchStopsAtTheVertical) {
     EXPECT_THAT(ui().FpsCam->transform().forward(), IsNear(-kUp, 1e-3));
 }
 
+TEST_F(Looking, TheSameDragTurnsAsFarAtAnyFrameRateButNotWhileTimeStandsStill) {
+    const auto turned = [&] {
+        const float before = yaw();
+        Press(freeSpot);
+        for (int frame = 0; frame < 4; ++frame) DragBy({10, 0});
+        Release();
+        return std::remainder(yaw() - before, 360.f);
+    };
+    for (const double fps : {30.0, 60.0, 144.0}) {
+        clock.step = 1 / fps;
+        EXPECT_NEAR(turned(), 40 * 15 * kFrame, 0.01) << fps << " frames a second";
+    }
+    Time::SetTimeScale(0);
+    EXPECT_EQ(turned(), 0);
+}
+
 TEST_F(Looking, OnlyTheFirstFingerOffTheWidgetsTurnsIt) {
     const auto turns = [&](int finger) {
         const float before = yaw();

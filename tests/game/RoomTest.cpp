@@ -1,4 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/physics/Collider.h"
+#include "engine/platform/Assets.h"
+#include "engine/text/TextMesh.h"
 #include "game/core/EventManager.h"
 #include "game/scenes/hospital/FloorPlan.h"
 #include "tests/support/HospitalTest.h"
@@ -7,6 +11,10 @@ namespace game {
 namespace {
 
 using Rooms = HospitalTest;
+
+struct Signs : HospitalTest {
+    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
+};
 
 TEST_F(Rooms, PurchasesAndWearAreLoadedAndStored) {
     Prefs::SetInt("Clinic_purchased_1", 1);
@@ -46,6 +54,25 @@ TEST_F(Rooms, NeedRepairExactlyWhileTheirHealthIsGone) {
     Room(RoomType::SwimingPool).SetHealth(0);
     EXPECT_EQ(Room(RoomType::SwimingPool).health(), 3);
     EXPECT_TRUE(Room(RoomType::SwimingPool).isRepaired);
+}
+
+TEST_F(Signs, ReadInTheLanguageThePlayerChose) {
+    Prefs::SetInt("ExpansionLicense", 1);
+    Prefs::SetInt("ShopLicense", 1);
+    Prefs::SetInt("Clinic0_Health", 0);
+    OpenQuiet();
+    ChooseLanguage("Spanish");
+    const nlohmann::json table = Assets::LoadJson("localization.json");
+    for (const std::string term : {"SHOP", "REPAIR", "RECEPTION", "DELIVERIES", "EXIT", "TRASH"}) {
+        int seen = 0;
+        for (const auto& object : World::Get().objects()) {
+            if (object->name != "Sign " + term || !object->activeInHierarchy()) continue;
+            EXPECT_EQ(object->FindChild("Lettering")->GetComponent<TextMesh>()->text, table.at(term).at("Spanish"))
+                << term;
+            ++seen;
+        }
+        EXPECT_GT(seen, 0) << term;
+    }
 }
 
 TEST_F(Rooms, AWaitingAreaHandsOutThreeSeatsLowestFirst) {

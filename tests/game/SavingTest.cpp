@@ -42,6 +42,9 @@ TEST_F(Saving, ADamagedSaveIsToldOnScreen) {
     Open({.skipTutorial = true});
     Wait(5);
     EXPECT_TRUE(Visible("SaveNotice"));
+    const std::string kept = Prefs::Get().keptAside().filename().string();
+    ASSERT_FALSE(kept.empty());
+    EXPECT_THAT(Named("SaveNotice").FindChild("Explanation")->GetComponent<Text>()->text, testing::HasSubstr(kept));
 }
 
 TEST_F(Saving, WildStoredNumbersLeaveAGameThatPlays) {

@@ -252,6 +252,21 @@ TEST_F(LicenceLesson, BeginsWithTheReportThatOpensTheFirstMachineLicence) {
     EXPECT_TRUE(ui().PurchasePanel->activeSelf());
 }
 
+TEST_F(LicenceLesson, WaitsForTheLastScreenOfAGainThatPassesTwoLevels) {
+    Prefs::SetInt("level", LicenceLevel(LicensesPrefs::MachinesLvl2License) - 2);
+    OpenQuiet();
+    const LevelXpData& table = LevelUpManager::instance->Data;
+    const int twoLevels = table.Needed(LevelUpManager::Level) + table.Needed(LevelUpManager::Level + 1);
+    LevelUpManager::instance->AddXp((twoLevels + 1) / 2);  // counted twice
+    for (const int step : {0, 1}) {
+        WaitFor([] { return ui().levelUpPanel->activeSelf(); });
+        EXPECT_EQ(tutorial().LicenceStep, 0);
+        Tap("CloseLevelUpScreen");
+        EXPECT_EQ(tutorial().LicenceStep, step);
+    }
+    EXPECT_TRUE(tutorial().TabFinger->activeInHierarchy());
+}
+
 TEST_F(LicenceLesson, LeavesEveryRowAsItFoundIt) {
     // Some rows open and some still locked.
     Prefs::SetInt("level", LicenceLevel(LicensesPrefs::ProductsLvl2License));

@@ -96,6 +96,18 @@ void HospitalTest::DismissReport() {
     Release(kSpareFinger);
 }
 
+void HospitalTest::ChooseLanguage(std::string_view language) {
+    Tap("TabletButton");
+    Wait(0.6f);
+    Tap("HospitalTab");
+    Tap("OpenLanguage");
+    Tap(language);
+    Tap("LanguageDone");
+    Wait(0.6f);
+    Tap("CloseTablet");
+    Wait(0.6f);
+}
+
 void HospitalTest::LookAt(Vec3 point) {
     const auto stillToTurn = [&] {
         const Vec3 turn =
