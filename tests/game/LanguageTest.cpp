@@ -340,7 +340,7 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     LevelUpManager::instance->AddXp(1000);
     WaitFor([] { return Visible("levelUpPanel"); });
     Check("level-up report");
-    Tap("CloseLevelUpScreen");
+    DismissReports();
     NoBanner();
     // A grown hospital on its next morning: the cards and rows that were locked are for sale.
     gym().DayStarted();

@@ -96,6 +96,10 @@ void HospitalTest::DismissReport() {
     Release(kSpareFinger);
 }
 
+void HospitalTest::DismissReports() {
+    for (Step(2); ui().levelUpPanel->activeSelf(); Step(2)) DismissReport();
+}
+
 void HospitalTest::ChooseLanguage(std::string_view language) {
     Tap("TabletButton");
     Wait(0.6f);

@@ -64,6 +64,8 @@ protected:
     void Approach(const Patient& patient);
     /// Closes the level-up report if it is up, as a player would before going on.
     void DismissReport();
+    /// Closes the level-up reports of a gain that passed several levels, each as it comes.
+    void DismissReports();
     /// As a player does: the tablet's hospital screen, the language panel, the language's button, and back to play.
     void ChooseLanguage(std::string_view language);
 

@@ -48,7 +48,7 @@ TEST_F(GrowthShots, CardsAndReports) {
     LevelUpManager::instance->AddXp(50);
     WaitFor([] { return Visible("levelUpPanel"); });
     Shoot("level-report");
-    DismissReport();
+    DismissReports();
     gym().DayEnded();
     Wait(3);
     Tap("EndDayBtn");

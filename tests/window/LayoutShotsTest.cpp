@@ -118,7 +118,7 @@ TEST_P(LayoutShots, ThePlayScreens) {
     LevelUpManager::instance->AddXp(10000);
     WaitFor([] { return Visible("levelUpPanel"); });
     Take("level-report");
-    DismissReport();
+    DismissReports();
     gym().DayEnded();
     Wait(3);
     Tap("EndDayBtn");
