@@ -129,16 +129,6 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
         Application::SetScreenSize({1280, 720});
     }
 
-    /// As a player does: the tablet's hospital screen, the language panel, the language's button.
-    void Choose(const char* language) {
-        OpenTab("Hospital");
-        Tap("OpenLanguage");
-        Tap(language);
-        Tap("LanguageDone");
-        Wait(0.6f);
-        Tap("CloseTablet");
-        Wait(0.6f);
-    }
     void OpenTab(const std::string& tab) {
         if (!Visible("CloseTablet")) Tap("TabletButton");
         Wait(0.6f);
@@ -245,7 +235,7 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
 
 TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWhole) {
     const char* language = std::get<0>(GetParam());
-    Choose(language);
+    ChooseLanguage(language);
     ASSERT_EQ(Localization::language(), language);
     Check("play view");
     Queue("Fever.Head.Otto");
