@@ -52,7 +52,7 @@ Text::Layout Text::SetOut(Painter& painter, const Placement& placement) const {
         const float slack = rect.size().x - width;
         const float indent = alignment == Align::Left ? 0 : alignment == Align::Center ? slack / 2 : slack;
         const Vec2 pen = glm::round(Vec2{rect.min.x + indent, y -= lineHeight});
-        layout.lines.push_back({line, pen, width});
+        layout.lines.push_back({static_cast<size_t>(line.data() - characters.data()), line.size(), pen, width});
         layout.ink.min.x = std::min(layout.ink.min.x, pen.x);
         layout.ink.max.x = std::max(layout.ink.max.x, pen.x + width);
     }
@@ -63,12 +63,13 @@ Text::Layout Text::SetOut(Painter& painter, const Placement& placement) const {
 void Text::Draw(Painter& painter, const Placement& placement) const {
     if (text.empty() || placement.scale <= 0) return;
     const Layout layout = SetOut(painter, placement);
-    const float canvasScale = gameObject().GetComponentInParent<Canvas>()->scaleFactor();
+    const Vec2 shade =
+        shadow ? glm::round(Vec2{1, -2} * gameObject().GetComponentInParent<Canvas>()->scaleFactor()) : Vec2(0);
     for (const Layout::Line& line : layout.lines) {
+        const std::u32string_view characters = layout.Characters(line);
         if (shadow)
-            painter.DrawLine(line.characters, layout.style, line.pen + glm::round(Vec2{1, -2} * canvasScale),
-                             layout.stretch, {0, 0, 0, color.a * 0.55f});
-        painter.DrawLine(line.characters, layout.style, line.pen, layout.stretch, color);
+            painter.DrawLine(characters, layout.style, line.pen + shade, layout.stretch, {0, 0, 0, color.a * 0.55f});
+        painter.DrawLine(characters, layout.style, line.pen, layout.stretch, color);
     }
 }
 

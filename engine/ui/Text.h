@@ -16,11 +16,16 @@ public:
     /// Where the lines of a label go on the screen.
     struct Layout {
         struct Line {
-            std::u32string_view characters;
+            /// Where in `characters` the line begins, and how many it takes.
+            size_t start, count;
             /// The bottom left of the line, in pixels.
             Vec2 pen;
             float width;
         };
+        std::u32string_view Characters(const Line& line) const {
+            return std::u32string_view(characters).substr(line.start, line.count);
+        }
+
         std::u32string characters;
         Font::Style style;
         /// Of the glyphs as rasterised.
