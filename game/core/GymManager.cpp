@@ -1,9 +1,9 @@
 #include "game/core/GymManager.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/text/Font.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Typewriter.h"
 #include "game/core/CashCounterManager.h"
 #include "game/core/HospitalRoom.h"
 #include "game/core/TimeManager.h"
@@ -177,14 +177,9 @@ void GymManager::CounterMessage(const std::string& messege) {
 }
 
 Routine GymManager::TypeMessage(std::string text, float duration) {
-    // The line is a term; it is typed out in the chosen language, a whole letter at a time.
-    const std::string line = LocalizedText::Compose(text, {});
-    const size_t letters = DecodeUtf8(line).size();
+    // The line is a term; it is typed out in the chosen language.
     Message->text.clear();
-    for (size_t typed = 1; typed <= letters; ++typed) {
-        Message->text = FirstCharacters(line, typed);
-        co_await WaitForSeconds(duration / static_cast<float>(letters));
-    }
+    co_await TypeOut(Message, LocalizedText::Compose(text, {}), duration);
     ShowTerm(*Message, std::move(text));
     co_await WaitForSeconds(0.25f);
     runningRoutine = {};

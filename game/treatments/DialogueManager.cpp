@@ -1,6 +1,7 @@
 #include "game/treatments/DialogueManager.h"
 
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Typewriter.h"
 #include "game/core/GymManager.h"
 #include "game/player/CameraRaycast.h"
 #include "game/treatments/DialogueUI.h"
@@ -122,21 +123,11 @@ Routine DialogueManager::Speak(std::string text, Recording recording) {
     panel.audioSource->SetVolume(SfxManager::instance->audioSource->volume());
     panel.audioSource->Play();
     isSpeaking = true;
-    runningRoutine = StartCoroutine(ReadText(std::move(text), length * GymManager::instance->configs.dialogueSpeed));
+    runningRoutine = StartCoroutine(
+        TypeOut(panel.patientText, std::move(text), length * GymManager::instance->configs.dialogueSpeed));
 
     co_await WaitForSeconds(length + kAfterLine);
     isSpeaking = buttonNotAvailable = false;
-}
-
-Routine DialogueManager::ReadText(std::string text, float duration) {
-    // Counted from the clock, so that the letters keep up with the voice at any frame rate.
-    const double began = Time::time();
-    for (size_t typed = 0; typed < text.size();) {
-        const double part = duration > 0 ? (Time::time() - began) / duration : 1;
-        typed = static_cast<size_t>(part * static_cast<double>(text.size())) + 1;
-        Panel().patientText->text = text.substr(0, typed);
-        co_await NextFrame();
-    }
 }
 
 void DialogueManager::EndDialogue() {

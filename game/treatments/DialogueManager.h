@@ -39,7 +39,6 @@ private:
     Routine DoctorVoice(DoctorOption option);
     /// Voices and types a line; one without a recording is typed at reading pace.
     Routine Speak(std::string text, Recording recording);
-    Routine ReadText(std::string text, float duration);
     void OfferReplies();
     void EndDialogue();
     void ChatEnd();

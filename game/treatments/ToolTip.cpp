@@ -1,6 +1,7 @@
 #include "game/treatments/ToolTip.h"
 
 #include "engine/ui/LocalizedText.h"
+#include "engine/ui/Typewriter.h"
 
 namespace game {
 
@@ -16,11 +17,10 @@ void ToolTip::HideDialogue() {
 }
 
 Routine ToolTip::Type(std::string text) {
+    constexpr float kSecondsPerCharacter = 0.05f;
+    const std::string shown = LocalizedText::Compose(text, {});
     dialogueText->text.clear();
-    for (const char character : LocalizedText::Compose(text, {})) {
-        dialogueText->text += character;
-        co_await WaitForSeconds(0.05f);
-    }
+    co_await TypeOut(dialogueText, shown, kSecondsPerCharacter * static_cast<float>(DecodeUtf8(shown).size()));
     ShowTerm(*dialogueText, std::move(text));
 }
 

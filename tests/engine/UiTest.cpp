@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/Typewriter.h"
 #include "tests/support/EngineTest.h"
 
 using namespace eng;
@@ -169,6 +170,46 @@ TEST_F(Ui, LongTextWrapsInsideItsRectangle) {
     const Bounds ink = painter.mesh()->bounds;
     EXPECT_TRUE(rect.screenRect().Contains(ink.min) && rect.screenRect().Contains(ink.max));
     EXPECT_GT(ink.size().y, 55);
+}
+
+TEST_F(Ui, ALabelTellsWhereItsLettersAreDrawn) {
+    GameObject& label = GameObject::Create("label", &canvas);
+    label.AddComponent<RectTransform>().sizeDelta = {150, 200};
+    auto& text = label.AddComponent<Text>();
+    text.text = "All our rooms are busy, please wait";
+    Font font;
+    Painter painter(font);
+    const Canvas::Item item = Canvas::VisibleGraphics().at(0);
+    painter.Paint(item);
+    const Text::Layout layout = text.SetOut(painter, item.placement);
+
+    const Bounds drawn = painter.mesh()->bounds;
+    EXPECT_EQ(layout.lines.size(), 3);
+    EXPECT_NEAR(layout.ink.min.x, drawn.min.x, 2);
+    EXPECT_NEAR(layout.ink.max.x, drawn.max.x, 2);
+    // Only the last line's tails hang below, and only leading lies above the capitals.
+    EXPECT_NEAR(layout.ink.min.y, drawn.min.y, 0.3f * text.fontSize);
+    EXPECT_NEAR(layout.ink.max.y, drawn.max.y, 0.3f * text.fontSize);
+}
+
+TEST_F(Ui, TypingShowsWholeLettersAndKeepsPaceAtAnyFrameRate) {
+    const std::string line = "¿Está aquí? Sí";
+    for (const double fps : {30.0, 144.0}) {
+        clock.step = 1 / fps;
+        GameObject& label = GameObject::Create("label", &canvas);
+        auto& text = label.AddComponent<Text>();
+        GameObject::Create("host").AddComponent<Component>().StartCoroutine(TypeOut(&text, line, 1));
+        std::set<std::string> shown;
+        float seconds = 0;
+        for (; text.text != line; seconds += static_cast<float>(clock.step)) {
+            ASSERT_LT(seconds, 2) << fps;
+            shown.insert(text.text);
+            Step();
+        }
+        // The first letter shows at once, so the last comes one letter's share before the second is up.
+        EXPECT_NEAR(seconds, 1 - 1.f / 14, 0.04) << fps;
+        for (const std::string& part : shown) EXPECT_EQ(part, FirstCharacters(line, DecodeUtf8(part).size())) << fps;
+    }
 }
 
 TEST_F(Ui, ALineIsAsLongInCanvasUnitsOnEveryScreen) {
