@@ -145,8 +145,7 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
     void NoBanner() { Hide(TutorialManager::instance->objective); }
 
     /// Every label of the screen that fails the language, or that a player cannot read whole: one that leaves its
-    /// box or its button, runs into another label, or has something drawn over it. What a panel that takes touches
-    /// lays over it is out of play until that panel is closed, and so is what a panel hides behind its own face.
+    /// box or its button, runs into another label, or has something drawn over it.
     void Check(const std::string& screen) {
         // A banner sliding in or out is read once it rests.
         WaitFor([] {
@@ -157,68 +156,80 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
         Step();
         const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();
         const Rect whole{{0, 0}, Application::screenSize()};
-        const auto opacity = [](const Canvas::Item& item) { return item.alpha * item.graphic->color.a; };
-        // What lies under a screen-wide shade is out of play too.
+        // What lies under a screen-wide shade is out of play.
         size_t shaded = 0;
         for (size_t i = 0; i < items.size(); ++i)
-            if (opacity(items[i]) >= 0.3f && Inside(whole, items[i].placement.rect, 1)) shaded = i;
+            if (Opacity(items[i]) >= 0.3f && Inside(whole, items[i].placement.rect, 1)) shaded = i;
 
         std::vector<Reading> readings;
         for (size_t i = 0; i < items.size(); ++i) {
-            const Canvas::Item& item = items[i];
-            const auto* label = dynamic_cast<const Text*>(item.graphic);
-            if (!label || item.alpha <= 0 || item.clip.size().x <= 0 || label->text.empty()) continue;
+            const auto* label = dynamic_cast<const Text*>(items[i].graphic);
+            if (!label || items[i].alpha <= 0 || items[i].clip.size().x <= 0 || label->text.empty()) continue;
             const std::string where = screen + ", " + label->gameObject().name;
             if (auto fault = Untranslated(*label)) faults.insert(where + ": " + *fault);
             // A lone sign or symbol is a picture.
-            if (i < shaded || DecodeUtf8(label->text).size() < 2) continue;
-            const Text::Layout layout = label->SetOut(painter, item.placement);
-            const Rect ink = layout.ink.Intersect(item.clip);
-            if (ink.size().x <= 0 || ink.size().y <= 0) continue;
-
-            std::vector<std::string> covers;
-            bool outOfPlay = false;
-            for (size_t j = i + 1; j < items.size() && !outOfPlay; ++j) {
-                const Canvas::Item& over = items[j];
-                const Rect drawn = over.placement.rect.Intersect(over.clip);
-                if (!dynamic_cast<const Image*>(over.graphic) || opacity(over) < 0.3f || !Meets(ink, drawn)) continue;
-                if (IsWithin(over.graphic->gameObject(), label->gameObject())) continue;
-                const bool face = &PanelOf(over.graphic->gameObject()) == &PanelOf(label->gameObject()) &&
-                                  opacity(over) >= 0.9f && Inside(ink, drawn, 0);
-                outOfPlay = over.graphic->raycastTarget || face;
-                covers.push_back(where + " is covered by " + over.graphic->gameObject().name + ": " + label->text);
-            }
-            if (outOfPlay) continue;
-            faults.insert(covers.begin(), covers.end());
-            readings.push_back({&item, label, ink});
-            const float slack = 2 * item.placement.scale;
-            if (!label->shrinkToFit && !Inside(layout.ink, item.placement.rect, slack))
-                faults.insert(where + " leaves its box: " + label->text);
-            const Graphic* backing = Backing(*label);
-            if (backing && backing->gameObject().GetComponent<Button>() &&
-                !Inside(layout.ink, Placed(*backing, items), slack))
-                faults.insert(where + " spills over " + backing->gameObject().name + ": " + label->text);
-            // Nor may it touch a bar or a picture beside it.
-            for (size_t j = 0; j < i; ++j) {
-                const Canvas::Item& beside = items[j];
-                const Rect drawn = beside.placement.rect.Intersect(beside.clip);
-                if (!dynamic_cast<const Image*>(beside.graphic) || opacity(beside) < 0.3f) continue;
-                if (beside.graphic->transform().parent() != label->transform().parent() || Inside(layout.ink, drawn, 0))
-                    continue;
-                if (Meets(Grown(ink, Vec2(1.5f * item.placement.scale, -0.5f * item.placement.scale)), drawn))
-                    faults.insert(where + " touches " + beside.graphic->gameObject().name + ": " + label->text);
-            }
+            if (i >= shaded && DecodeUtf8(label->text).size() >= 2)
+                if (auto reading = Read(where, items, i)) readings.push_back(*reading);
         }
         // Letters need at least a thin gap to the next label. A shade of the same words may lie under them.
         for (size_t i = 0; i < readings.size(); ++i)
             for (size_t j = i + 1; j < readings.size(); ++j) {
                 const Reading &a = readings[i], &b = readings[j];
-                if (a.label->text == b.label->text) continue;
-                const Vec2 gap{1.5f * a.item->placement.scale, -0.5f * a.item->placement.scale};
-                if (Meets(Grown(a.ink, gap), Grown(b.ink, gap)))
+                if (a.label->text != b.label->text && Meets(Spaced(a), Spaced(b)))
                     faults.insert(screen + ", " + a.label->gameObject().name + " runs into " +
                                   b.label->gameObject().name + ": " + a.label->text + " | " + b.label->text);
             }
+    }
+
+    static float Opacity(const Canvas::Item& item) { return item.alpha * item.graphic->color.a; }
+    /// The letters with the room they need beside them, less a little above and below.
+    static Rect Spaced(const Reading& reading) {
+        const float scale = reading.item->placement.scale;
+        return Grown(reading.ink, {1.5f * scale, -0.5f * scale});
+    }
+
+    /// Notes what keeps the label at `i` from being read whole. What a panel that takes touches lays over it is out
+    /// of play until that panel is closed, and so is what a panel hides behind its own face: such a label is no
+    /// reading.
+    std::optional<Reading> Read(const std::string& where, const std::vector<Canvas::Item>& items, size_t i) {
+        const Canvas::Item& item = items[i];
+        const Text& label = *dynamic_cast<const Text*>(item.graphic);
+        const Text::Layout layout = label.SetOut(painter, item.placement);
+        const Reading reading{&item, &label, layout.ink.Intersect(item.clip)};
+        if (reading.ink.size().x <= 0 || reading.ink.size().y <= 0) return std::nullopt;
+
+        std::vector<std::string> covers;
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const Canvas::Item& over = items[j];
+            const Rect drawn = over.placement.rect.Intersect(over.clip);
+            if (!dynamic_cast<const Image*>(over.graphic) || Opacity(over) < 0.3f || !Meets(reading.ink, drawn))
+                continue;
+            if (IsWithin(over.graphic->gameObject(), label.gameObject())) continue;
+            const bool face = &PanelOf(over.graphic->gameObject()) == &PanelOf(label.gameObject()) &&
+                              Opacity(over) >= 0.9f && Inside(reading.ink, drawn, 0);
+            if (over.graphic->raycastTarget || face) return std::nullopt;
+            covers.push_back(where + " is covered by " + over.graphic->gameObject().name + ": " + label.text);
+        }
+        faults.insert(covers.begin(), covers.end());
+
+        const float slack = 2 * item.placement.scale;
+        if (!label.shrinkToFit && !Inside(layout.ink, item.placement.rect, slack))
+            faults.insert(where + " leaves its box: " + label.text);
+        const Graphic* backing = Backing(label);
+        if (backing && backing->gameObject().GetComponent<Button>() &&
+            !Inside(layout.ink, Placed(*backing, items), slack))
+            faults.insert(where + " spills over " + backing->gameObject().name + ": " + label.text);
+        // Nor may it touch a bar or a picture beside it.
+        for (size_t j = 0; j < i; ++j) {
+            const Canvas::Item& beside = items[j];
+            const Rect drawn = beside.placement.rect.Intersect(beside.clip);
+            if (!dynamic_cast<const Image*>(beside.graphic) || Opacity(beside) < 0.3f) continue;
+            if (beside.graphic->transform().parent() != label.transform().parent() || Inside(layout.ink, drawn, 0))
+                continue;
+            if (Meets(Spaced(reading), drawn))
+                faults.insert(where + " touches " + beside.graphic->gameObject().name + ": " + label.text);
+        }
+        return reading;
     }
 
     /// Where a graphic is drawn this frame.
