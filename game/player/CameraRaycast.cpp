@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTutorialDoorStep = 5;
 constexpr int kTutorialCounterStep = 16;
+constexpr float kHoldMargin = 0.1f;
 
 /// Shows the button with one action, which does nothing once `subject` is gone.
 void Bind(Button* button, const GameObject& subject, std::function<void()> action) {
@@ -59,10 +60,12 @@ void CameraRaycast::Start() {
 
 void CameraRaycast::Update() {
     const Ray gaze = mainCamera->ScreenPointToRay(Application::screenSize() / 2);
-    const auto hit = Physics::Raycast(gaze, rayDistance, interactableLayer | wallLayer);
+    // What the ray rests on is let go only a clear margin past the reach, so that the bob of the view cannot.
+    const auto hit = Physics::Raycast(gaze, rayDistance + kHoldMargin, interactableLayer | wallLayer);
     if (!hit || MaskOf(hit->collider->gameObject().layer) & wallLayer) return OnNothing();
     GameObject& object = SubjectOf(hit->collider->gameObject());
     if (lastHighlightedObject == &object) return;
+    if (hit->distance > rayDistance) return OnNothing();
     lastHighlightedObject = &object;
 
     if (auto* part = object.GetComponent<PatientProblem>()) {

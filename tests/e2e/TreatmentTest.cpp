@@ -316,6 +316,18 @@ TEST_F(Treating, LookingAwayPutsTheSprayDownAndTheNeedleWorksAgainAfterwards) {
     EXPECT_EQ(TimesPlayed(patient->NonPhycoData.problemData->problemText), 1);
 }
 
+TEST_F(Treating, AHoldFromTheEdgeOfReachLastsHoweverTheViewBobs) {
+    const Ref<Patient> patient = Admit("Cut.LeftLeg.Greta");
+    const auto& cure = CureOf<StitchesProcedure>(patient);
+    Approach(*patient);
+    const Vec3 wound = patient->targetBodyPart->gameObject().GetComponent<Collider>()->worldCenter();
+    StandAtTheEdgeOfReach(wound, [] { return Visible("SprayDisinfectButton"); });
+    Hold("SprayDisinfectButton", 5.1f);
+    ASSERT_TRUE(Visible("stitchesButton")) << "the spray was put down before the wound was clean";
+    Hold("stitchesButton", 4.1f);
+    EXPECT_TRUE(cure.isStitchingComlete);
+}
+
 TEST_F(Treating, TreatingOneCutDoesNotSkipAnothersSteps) {
     const Ref<Patient> first = Admit("Cut.LeftHand.Otto", Clinic(0));
     Approach(*first);

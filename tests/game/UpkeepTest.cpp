@@ -106,6 +106,73 @@ TEST_F(Upkeep, ARepairTakesThreeUnbrokenSeconds) {
     EXPECT_FALSE(Visible("RepairButton") || clinic.RepairError->activeSelf());
 }
 
+TEST_F(Upkeep, AToolHeldFromTheEdgeOfReachFinishesHoweverTheViewBobsButNotWhenLookingAway) {
+    OpenQuiet();
+    HospitalRoom& seats = Room(RoomType::SittingArea);
+    gym().PurchasedMachines = {&seats};
+    const auto dirt = [] { return Dirt({4, 5}); };
+    const auto smell = [] {
+        mess().PlaceSmell();
+        return mess().smells.back();
+    };
+    const auto wornSeats = [&] {
+        seats.SetHealth(-2);
+        return Ref<GameObject>(&seats.gameObject());
+    };
+    const auto gone = [](const Ref<GameObject>& piece) { return !piece; };
+    const auto repaired = [&](const Ref<GameObject>&) { return seats.isRepaired; };
+    const struct {
+        const char* button;
+        std::function<Ref<GameObject>()> make;
+        std::function<bool(const Ref<GameObject>&)> done;
+        float seconds;
+    } tools[] = {{"BroomButton", dirt, gone, 1.8f},
+                 {"SprayButton", smell, gone, 1.8f},
+                 {"RepairButton", wornSeats, repaired, 3.1f}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.button);
+        Ref<GameObject> piece = tool.make();
+        StepUpTo(*piece);
+        const Vec3 point = piece->GetComponent<Collider>()->worldCenter();
+        const auto offered = [&] { return Visible(tool.button); };
+        const auto holdUntilDone = [&](const std::string& how) {
+            // No level-up report in the middle of a hold.
+            Prefs::SetInt("xp", 0);
+            Press(tool.button);
+            for (int frame = 0; frame < tool.seconds / kFrame && !tool.done(piece); ++frame) Step();
+            EXPECT_TRUE(tool.done(piece)) << how;
+            Release();
+        };
+        const float edge = StandAtTheEdgeOfReach(point, offered);
+        for (const float distance : {edge, edge - 0.005f, edge - 0.05f, edge - 0.5f}) {
+            if (distance != edge) {
+                piece = tool.make();
+                StandOff(point, distance);
+            }
+            ASSERT_TRUE(offered()) << distance;
+            holdUntilDone(fmt::format("standing {:.3f} m away", distance));
+        }
+        // Walking up with a view that falls just short, until the bob of the walk brings the piece into reach.
+        piece = tool.make();
+        StandOff(point, edge + 0.005f);
+        const Vec3 away = Normalized((player().position() - point) * Vec3(1, 0, 1));
+        Teleport(Vec2(point.x + away.x * (edge + 0.6f), point.z + away.z * (edge + 0.6f)));
+        WalkUntilOffered(offered);
+        holdUntilDone("walking up until it is offered");
+
+        piece = tool.make();
+        StandOff(point, edge - 0.1f);
+        Press(tool.button);
+        Wait(0.2f);
+        LookAt(ui().FpsCam->transform().position() + kUp);
+        Wait(tool.seconds);
+        Release();
+        EXPECT_FALSE(tool.done(piece) || hands().HoldingSomthing || Visible(tool.button)) << "looking away";
+        StandOff(point, edge - 0.5f);
+        holdUntilDone("coming back to it");
+    }
+}
+
 TEST_F(Upkeep, TheToolsPanelSwapsTheToolInHand) {
     OpenQuiet();
     HospitalRoom& seats = Room(RoomType::SittingArea);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kLookFinger = 7;
 constexpr int kWalkFinger = 8;
 constexpr int kSpareFinger = 9;
+constexpr int kCreepFinger = 10;
 
 Vec2 Level(Vec3 v) {
     return {v.x, v.z};
@@ -189,6 +190,33 @@ void HospitalTest::Approach(const Patient& patient) {
     WalkTo(spot.position() + spot.forward() * 0.35f);
     LookAt(patient.targetBodyPart->gameObject().GetComponent<Collider>()->worldCenter());
     Step();
+}
+
+void HospitalTest::StandOff(Vec3 point, float distance) {
+    // Looking up first, so that nothing is in hand or on offer from where the player was.
+    LookAt(ui().FpsCam->transform().position() + kUp);
+    Teleport(Level(point) + Normalized(Level(player().position() - point)) * distance);
+    LookAt(point);
+    Step();
+}
+
+float HospitalTest::StandAtTheEdgeOfReach(Vec3 point, const std::function<bool()>& offered) {
+    // Inwards from out of reach by the centimetre, then again from the last miss by the millimetre.
+    float distance = ray().rayDistance + 1;
+    for (StandOff(point, distance); !offered(); StandOff(point, distance)) distance -= 0.02f;
+    distance += 0.02f;
+    for (StandOff(point, distance); !offered(); StandOff(point, distance)) distance -= 0.001f;
+    return distance;
+}
+
+void HospitalTest::WalkUntilOffered(const std::function<bool()>& offered) {
+    Press("JoystickBase", kCreepFinger);
+    DragBy({0, 100}, kCreepFinger);
+    for (int frame = 0; !offered(); ++frame) {
+        if (frame == 300) throw std::runtime_error("never offered on the way");
+        Step();
+    }
+    Release(kCreepFinger);
 }
 
 }  // namespace game

@@ -62,6 +62,12 @@ protected:
     void OpenRegister();
     /// Walks up to a patient in its room and looks at the problem.
     void Approach(const Patient& patient);
+    /// Stands that far from the point across the floor, on the side the player is on, and looks at it.
+    void StandOff(Vec3 point, float distance);
+    /// Stands as far from the point as `offered` allows, stepping in from out of reach, and returns the distance.
+    float StandAtTheEdgeOfReach(Vec3 point, const std::function<bool()>& offered);
+    /// Walks ahead, the view held as it is, and stops as soon as `offered` holds, as a player does.
+    void WalkUntilOffered(const std::function<bool()>& offered);
     /// Closes the level-up report if it is up, as a player would before going on.
     void DismissReport();
     /// Closes the level-up reports of a gain that passed several levels, each as it comes.
