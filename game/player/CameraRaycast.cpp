@@ -40,6 +40,14 @@ int TutorialStepOf(const GameObject& object) {
     return -1;
 }
 
+/// Takes the lesson's step from the Use button. The button goes with the step, and the ray offers afresh what
+/// the next step allows, even while the view stays where it was.
+void TakeStep(int step) {
+    TutorialManager::ContinueAt(step);
+    Hide(UIManager::instance->interactButton);
+    CameraRaycast::instance->lastHighlightedObject = nullptr;
+}
+
 bool IsFreeCounter(const GameObject& object) {
     return object.tag == "CashCounter" && !PlayerManager::instance->HoldingSomthing &&
            !TutorialManager::instance->BlockCounter;
@@ -130,7 +138,7 @@ bool CameraRaycast::Offer(GameObject& object) {
     } else if (object.name == "GymForSale" || ((tag == "Broom" || tag == "Spray" || tag == "Wrench") && emptyHanded)) {
         // Out of turn a pick-up does nothing, so it offers nothing.
         const int step = TutorialStepOf(object);
-        if (TutorialManager::IsAt(step)) Bind(ui.interactButton, object, [step] { TutorialManager::ContinueAt(step); });
+        if (TutorialManager::IsAt(step)) Bind(ui.interactButton, object, [step] { TakeStep(step); });
     } else if (tag == "GarbageItem" && emptyHanded) {
         Bind(ui.GarbageButton, object, [&] { player.PickGarbage(object); });
     } else if (tag == "Garbage" && !emptyHanded && player.EquipedTool == ToolsType::Hands) {
@@ -146,7 +154,7 @@ bool CameraRaycast::Offer(GameObject& object) {
         if (!gym.IsTutorial)
             Bind(ui.interactButton, object, [&gym] { gym.ShopStatus(!gym.isShopOpen); });
         else if (TutorialManager::IsAt(kTutorialDoorStep))
-            Bind(ui.interactButton, object, [] { TutorialManager::ContinueAt(kTutorialDoorStep); });
+            Bind(ui.interactButton, object, [] { TakeStep(kTutorialDoorStep); });
     } else {
         return false;
     }

@@ -118,6 +118,20 @@ TEST_F(Tutorial, AnEarlyVisitToTheClinicDoesNotKeepItFromEnding) {
     EXPECT_EQ(Prefs::GetInt("MartTutorial"), 1);
 }
 
+TEST_F(Tutorial, UseGoesOnceItHasTakenItsStep) {
+    Open();
+    Until([&] { return step() != -1; });
+    // The view stays where the step was taken, on the board, the doors, where the mop and the spray stood.
+    std::map<int, bool> leftOnScreen;
+    while (step() <= 10) {
+        const int taken = step();
+        FollowBanner();
+        Step(2);
+        if (taken == 3 || taken == 5 || taken == 7 || taken == 10) leftOnScreen[taken] = Visible("interactButton");
+    }
+    EXPECT_THAT(leftOnScreen, testing::Each(testing::Pair(testing::_, false)));
+}
+
 /// Wanders, presses whatever is offered and pauses, before each step is done as the banner says.
 struct Disobedient : Tutorial, testing::WithParamInterface<uint32_t> {
     std::mt19937 chance{GetParam()};
