@@ -1,4 +1,8 @@
+#include "game/player/WorkersManager.h"
 #include "game/scenes/kit/ShopRow.h"
+#include "game/store/LicenseItem.h"
+#include "game/store/LicenseManager.h"
+#include "game/ui/Language.h"
 #include "tests/support/ScriptedPlayer.h"
 
 namespace game {
@@ -6,6 +10,7 @@ namespace {
 
 struct Tablet : ScriptedPlayer {
     Tablet() { OpenQuiet(); }
+    ~Tablet() override { Localization::SetLanguage(Localization::defaultLanguage); }
 };
 
 TEST_F(Tablet, ShowsOneScreenAtATimeAndAlwaysOpensOnTheFirst) {
@@ -63,6 +68,29 @@ TEST_F(Tablet, AListScrollsByWheelDragAndBarAndSkipsRowsOutOfView) {
     EXPECT_FALSE(Visible("Row 0 face"));
     TapWidget(Named("Row 0"));
     EXPECT_EQ(tapped, "Row 39Row 0");
+}
+
+TEST_F(Tablet, TheStaffLicenceNamesTheStaffAsTheirRowsDo) {
+    for (const char* language : {"English", "Spanish"}) {
+        SCOPED_TRACE(language);
+        ChooseLanguage(language);
+        OpenTablet(TabletHandler::kStaff);
+        std::vector<std::string> staff;
+        for (const WorkerType worker : {WorkerType::Cleaner, WorkerType::Mechanic}) {
+            const auto& row = *WorkersManager::instance->Items.at(static_cast<size_t>(worker))
+                                   ->gameObject()
+                                   .GetComponentInParent<ShopRow>();
+            std::string name = row.title->text;
+            name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+            staff.push_back(name);
+        }
+        OpenTablet(TabletHandler::kLicences);
+        const LicenseItem& licence = **std::ranges::find(LicenseManager::instance->items, LicensesPrefs::WorkersLicense,
+                                                         &LicenseItem::PurchasePref);
+        const std::string about = licence.gameObject().GetComponent<ShopRow>()->subtitle->text;
+        for (const std::string& name : staff) EXPECT_THAT(about, testing::HasSubstr(name));
+        CloseTablet();
+    }
 }
 
 }  // namespace
