@@ -29,19 +29,24 @@ TEST_F(Day, AnHourTakesFifteenSecondsOfGameTime) {
     EXPECT_NEAR(hour(), paused + 1, 5e-3);
 }
 
-TEST_F(Day, TheClockLabelAndTheOpeningHoursHintFollowTheHour) {
+TEST_F(Day, TheClockLabelAndTheOpeningHoursHintFollowTheHourInTheChosenLanguage) {
     OpenQuiet();
     TimeManager::instance->IsEventsOn = false;
-    const std::tuple<float, const char*, bool> cases[] = {{0.25f, "12:15 AM", true},    {8.5f, "08:30 AM", false},
-                                                          {11.999f, "11:59 AM", false}, {12, "12:00 PM", false},
-                                                          {17.999f, "05:59 PM", false}, {18, "06:00 PM", true}};
-    for (const auto& [at, label, hint] : cases) {
-        TimeManager::SetTimeOfDay(at);
-        Step();
-        EXPECT_EQ(ui().clockText->text, label);
-        EXPECT_EQ(Visible("customerTimingText"), hint) << at;
+    const std::tuple<float, const char*, const char*, bool> cases[] = {
+        {0.25f, "12:15 AM", "12:15 a. m.", true},    {8.5f, "08:30 AM", "08:30 a. m.", false},
+        {11.999f, "11:59 AM", "11:59 a. m.", false}, {12, "12:00 PM", "12:00 p. m.", false},
+        {17.999f, "05:59 PM", "05:59 p. m.", false}, {18, "06:00 PM", "06:00 p. m.", true}};
+    for (const bool spanish : {true, false}) {
+        ChooseLanguage(spanish ? "Spanish" : "English");
+        for (const auto& [at, english, inSpanish, hint] : cases) {
+            TimeManager::SetTimeOfDay(at);
+            Step();
+            EXPECT_EQ(ui().clockText->text, spanish ? inSpanish : english) << at;
+            EXPECT_EQ(Visible("customerTimingText"), hint) << at;
+        }
+        EXPECT_EQ(ui().customerTimingText->text,
+                  spanish ? "Abierto de 09:00 a. m. a 06:00 p. m." : "Open daily (9:00AM - 6:00PM)");
     }
-    EXPECT_EQ(ui().customerTimingText->text, "Open daily (9:00AM - 6:00PM)");
 }
 
 TEST_F(Day, AStoredHourIsWrappedAndTheNightIsDarkerThanTheDay) {
