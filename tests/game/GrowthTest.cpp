@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Assets.h"
 #include "engine/platform/RecordingServices.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/BillsHandler.h"
@@ -62,6 +65,13 @@ struct Growth : ScriptedPlayer {
     }
     static RoomPurchase& CardOf(const HospitalRoom& room) {
         return *room.gameObject().GetComponentInParent<RoomPurchase>();
+    }
+    /// What reception asks for a room, as the data says; needs no scene.
+    static int PriceInData(const HospitalRoom& room) {
+        const nlohmann::json hospital = Assets::LoadJson("hospital.json");
+        for (const nlohmann::json& entry : hospital.at("rooms"))
+            if (entry.at("type") == ToString(room.type) && entry.at("id") == room.Id) return entry.at("price");
+        throw std::invalid_argument("no room " + ToString(room.type));
     }
     static BillsHandler& bills() { return *BillsHandler::instance; }
     /// The days of the listed bills, from the top of the screen down.
@@ -190,7 +200,8 @@ TEST_F(Growth, ARoomIsBoughtFromItsCardAndReportedOnce) {
     OpenQuiet();
     const HospitalRoom& couch = Room(RoomType::Psychiatrist);
     const RoomPurchase& card = CardOf(couch);
-    const auto price = static_cast<float>(card.price);
+    const int price = PriceInData(couch);
+    ASSERT_NE(price, card.fee);
     Queue("Fever.Head.Ada");
     ReachLevel(card.reqXpLevel - 1);
     GymManager::SetCash(price);
@@ -200,7 +211,12 @@ TEST_F(Growth, ARoomIsBoughtFromItsCardAndReportedOnce) {
 
     ReachLevel(card.reqXpLevel);
     EXPECT_THAT(NewsOfTheLevelReached(), HasSubstr(card.name));
-    ExpectSoldFor(price, [&] { return BuyRoom(couch); });
+    OpenRegister();
+    Until([] { return Visible("PopUpMessage"); });
+    EXPECT_TRUE(card.roomPurchaseBtn->gameObject().activeInHierarchy());
+    EXPECT_EQ(card.roomPrice->text, fmt::format("Buy ${}", price));
+    Tap("LeaveCounter");
+    ExpectSoldFor(static_cast<float>(price), [&] { return BuyRoom(couch); });
     EXPECT_FALSE(card.finger->activeSelf());
 
     Restart();
