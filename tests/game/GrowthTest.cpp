@@ -74,13 +74,18 @@ struct Growth : ScriptedPlayer {
         throw std::invalid_argument("no room " + ToString(room.type));
     }
     static BillsHandler& bills() { return *BillsHandler::instance; }
-    /// The days of the listed bills, from the top of the screen down.
-    static std::vector<int> ListedDays() {
+    /// The listed bills, from the top of the screen down.
+    static std::vector<const BillItem*> ListedRows() {
         auto rows = bills().Bills;
         std::ranges::sort(rows, std::greater(),
                           [](const GameObject* row) { return row->GetComponent<RectTransform>()->screenRect().min.y; });
+        std::vector<const BillItem*> listed;
+        for (const GameObject* row : rows) listed.push_back(row->GetComponent<BillItem>());
+        return listed;
+    }
+    static std::vector<int> ListedDays() {
         std::vector<int> days;
-        for (const GameObject* row : rows) days.push_back(row->GetComponent<BillItem>()->day);
+        for (const BillItem* bill : ListedRows()) days.push_back(bill->day);
         return days;
     }
 };
@@ -246,6 +251,38 @@ TEST_F(Growth, BillsKeepTheirAmountAndLeaveTheListWhenPaid) {
     EXPECT_TRUE(Visible("UnPaidBill"));
     ExpectSoldFor(rent, [&] { return PayBill(); });
     EXPECT_FALSE(Visible("UnPaidBill") || ui().UnPaidBillTab->activeSelf());
+}
+
+TEST_F(Growth, EachBillNamesItsOwnDayOnItsRowAndOnItsPanel) {
+    Open();
+    gym().stopCustomers = true;
+    for (int night = 0; night < 3; ++night) {
+        // The evening comes early.
+        Prefs::SetFloat("Time", 17.8f);
+        EndTheDay();
+    }
+    const struct {
+        const char* language;
+        std::vector<std::string> rows, panels;
+    } languages[] = {
+        {"English", {"Rent for day 3", "Rent for day 2", "Rent for day 1"}, {"Bill 3", "Bill 2", "Bill 1"}},
+        {"Spanish",
+         {"Alquiler del día 3", "Alquiler del día 2", "Alquiler del día 1"},
+         {"Factura 3", "Factura 2", "Factura 1"}}};
+    for (const auto& [language, rows, panels] : languages) {
+        ChooseLanguage(language);
+        OpenTablet(TabletHandler::kBills);
+        std::vector<std::string> titles, panelTitles;
+        for (const BillItem* bill : ListedRows()) {
+            titles.push_back(bill->NameText->text);
+            TapWidget(bill->button->gameObject());
+            panelTitles.push_back(ui().nameText->text);
+            TapWidget(Named("ClosePurchasePanel"));
+        }
+        EXPECT_EQ(titles, rows) << language;
+        EXPECT_EQ(panelTitles, panels) << language;
+        CloseTablet();
+    }
 }
 
 TEST_F(Growth, ThePracticeBillGoesLastAndLeavesTheTutorialWhereItIs) {
