@@ -61,7 +61,7 @@ Slider& SliderBar(std::string name, GameObject& parent, Spot spot, float max, st
     auto& slider = row.gameObject().AddComponent<Slider>();
     slider.maxValue = max;
     slider.fill = &Bar(name + "Track", row.gameObject(), {kMiddle, {}, {spot.size.x, 12}}, palette::kTeal);
-    slider.handle = Picture(name + "Handle", row.gameObject(), {kMiddle, {}, Vec2(28)}, sprites::Disc())
+    slider.handle = Picture(name + "Handle", row.gameObject(), {kMiddle, {}, Vec2(kKnobSize)}, sprites::Disc())
                         .gameObject()
                         .GetComponent<RectTransform>();
     slider.onValueChanged.AddPersistent(std::move(onChanged));

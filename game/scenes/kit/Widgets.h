@@ -11,6 +11,8 @@ namespace game {
 inline const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 inline const Vec2 kMidLeft{0, 0.5f}, kMiddle{0.5f, 0.5f}, kMidRight{1, 0.5f};
 inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+/// A slider's knob, which overhangs each end of its row by half.
+inline constexpr float kKnobSize = 28;
 /// The see-through backing of everything drawn over the world.
 inline const Color kGlass = Rgb(0x14262F, 0.72f);
 

@@ -18,6 +18,13 @@ Spot Line(GameObject& body, int line, const char* caption, float valueWidth = 23
     return {kTopRight, {-40, y}, {valueWidth, 40}};
 }
 
+/// A slider's value, written left of its row and clear of the knob at the lowest value.
+Text& Readout(std::string name, Slider& slider, float width) {
+    const float clear = kKnobSize / 2 + 10;
+    return Label(std::move(name), slider.gameObject(), {kMidLeft, {-clear - width, 0}, {width, 40}}, "", 18, kWhite,
+                 Align::Right);
+}
+
 Text* Statistic(const char* name, GameObject& body, int line, const char* caption) {
     return &Label(name, body, Line(body, line, caption), "", 24, kWhite, Align::Right);
 }
@@ -52,10 +59,7 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     ui.CamSensSlider =
         &SliderBar("CamSensSlider", body, Line(body, 2, "Look speed"), 30, [&ui](float v) { ui.SetCamSensitivity(v); });
     ui.CamSensSlider->minValue = 2;
-    auto& readout = Label("CamSensValue", ui.CamSensSlider->gameObject(), {kMidLeft, {-64, 0}, {40, 40}}, "", 18,
-                          kWhite, Align::Right)
-                        .gameObject()
-                        .AddComponent<DisplaySliderValue>();
+    auto& readout = Readout("CamSensValue", *ui.CamSensSlider, 40).gameObject().AddComponent<DisplaySliderValue>();
     readout.slider = ui.CamSensSlider;
     ui.CamSensSlider->onValueChanged.AddPersistent([&readout](float v) { readout.Set_Value(v); });
     ui.ShadowsSlider =
@@ -63,8 +67,7 @@ void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
     // These two are kept and shown, and change nothing else.
     ui.FrameRateSlider = &SliderBar("FrameRateSlider", body, Line(body, 4, "Frame rate", 120), 2,
                                     [&ui](float v) { ui.SetFrameRate(v); });
-    ui.frameRateText = &Label("FrameRateValue", ui.FrameRateSlider->gameObject(), {kMidLeft, {-112, 0}, {100, 40}}, "",
-                              18, kWhite, Align::Right);
+    ui.frameRateText = &Readout("FrameRateValue", *ui.FrameRateSlider, 100);
     ui.ShadowsSlider->wholeNumbers = ui.FrameRateSlider->wholeNumbers = true;
     Button& radio =
         PushButton("RadioButton", body, Line(body, 5, "Radio", 160), "", kSlate, [&ui] { ui.ChangeRadio(); });
