@@ -38,7 +38,9 @@ Routine UIManager::StartUp() {
 void UIManager::Update() {
     const GymManager& gym = *GymManager::instance;
     const float hour = TimeManager::TimeOfDay();
-    Show(customerTimingText, hour < gym.ShopOpenTime - 0.5f || hour >= gym.ShopCloseTime);
+    const bool closed = hour < gym.ShopOpenTime - 0.5f || hour >= gym.ShopCloseTime;
+    // The open tablet reaches up to the clock, and the hint belongs to the play view.
+    Show(customerTimingText, closed && !TabletHandler::Instance->Tablet->activeSelf());
 }
 
 void UIManager::UpdateCashBar() {

@@ -161,6 +161,23 @@ TEST_F(Hud, TheMusicSliderSetsMusicAndAmbience) {
     EXPECT_EQ(Prefs::GetFloat("musicVolume", 1), 0);
 }
 
+TEST_F(Hud, TheOpeningHoursShowAfterHoursInThePlayViewAndNeverOverTheTablet) {
+    OpenQuiet();
+    for (const auto& [hour, shown] : {std::pair{7.f, true}, {12.f, false}, {19.f, true}}) {
+        SCOPED_TRACE(fmt::format("at {}:00", hour));
+        TimeManager::SetTimeOfDay(hour);
+        Step();
+        EXPECT_EQ(Visible("customerTimingText"), shown);
+        Tap("TabletButton");
+        EXPECT_FALSE(Visible("customerTimingText")) << "as the tablet rises";
+        Wait(0.6f);
+        EXPECT_FALSE(Visible("customerTimingText"));
+        Tap("CloseTablet");
+        Wait(0.6f);
+        EXPECT_EQ(Visible("customerTimingText"), shown) << "once the tablet has gone";
+    }
+}
+
 TEST_F(Hud, PausingRightAfterResumingKeepsThePanelUp) {
     OpenQuiet();
     Tap("pauseButton");
