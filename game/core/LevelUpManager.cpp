@@ -28,6 +28,12 @@ void LevelUpManager::Update() {
     if (developerKeys && Input::GetKeyDown(Key::S)) AddXp(BBInitializer::TaskReward);
 }
 
+void LevelUpManager::Start() {
+    // The points show from the first frame; the bar fills after a moment.
+    ShowPoints();
+    StartCoroutine(ShowAfterAMoment());
+}
+
 Routine LevelUpManager::ShowAfterAMoment() {
     co_await WaitForSeconds(4);
     updateUI();
@@ -36,8 +42,12 @@ Routine LevelUpManager::ShowAfterAMoment() {
 void LevelUpManager::updateUI() {
     const int needed = Data.Needed(Level);
     tween::Fill(*LevelBar, static_cast<float>(Xp()) / static_cast<float>(needed), 0.5f);
-    XpText->text = fmt::format("{} / {}", Xp(), needed);
+    ShowPoints();
     ShowTerm(*LevelText, "Level {}", {std::to_string(Level + 1)});
+}
+
+void LevelUpManager::ShowPoints() {
+    XpText->text = fmt::format("{} / {}", Xp(), Data.Needed(Level));
 }
 
 }  // namespace game

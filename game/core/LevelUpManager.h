@@ -34,7 +34,7 @@ public:
     void AddXp(int amount) { SetXp(Xp() + amount); }
 
     void Awake() override { instance = this; }
-    void Start() override { StartCoroutine(ShowAfterAMoment()); }
+    void Start() override;
     void Update() override;
 
     Ref<Image> LevelBar;
@@ -46,6 +46,7 @@ public:
 private:
     Routine ShowAfterAMoment();
     void updateUI();
+    void ShowPoints();
 };
 
 }  // namespace game

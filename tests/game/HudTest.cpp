@@ -341,6 +341,23 @@ TEST_F(Levels, EachLevelOfOneGainBringsItsOwnScreenInTurn) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(Levels, TheCardShowsTheStoredPointsFromTheFirstFrameAndFillsItsBarAfterAMoment) {
+    Prefs::SetInt("level", 2);
+    Prefs::SetInt("xp", 12);
+    Open();
+    const int needed = levels().Data.Needed(2);
+    const std::string points = fmt::format("12 / {}", needed);
+    for (int frame = 0; frame < 230; frame += 10, Step(10)) {
+        SCOPED_TRACE(fmt::format("frame {}", frame + 1));
+        ASSERT_EQ(levels().XpText->text, points);
+        ASSERT_EQ(levels().LevelText->text, "Level 3");
+        ASSERT_EQ(levels().LevelBar->fillAmount(), 0);
+    }
+    Wait(1);
+    EXPECT_EQ(levels().XpText->text, points);
+    EXPECT_FLOAT_EQ(levels().LevelBar->fillAmount(), 12.f / static_cast<float>(needed));
+}
+
 TEST_F(Levels, ATableThatCouldNeverBeFinishedIsRefused) {
     for (const std::vector<int>& table : {std::vector<int>{}, {10, 0}, {-1, 10}})
         EXPECT_THROW(LevelXpData{table}, std::invalid_argument);

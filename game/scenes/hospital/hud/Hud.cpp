@@ -28,7 +28,7 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     ui.gymNameText->shrinkToFit = true;
     hospital.levels.LevelText =
         &Label("LevelLine", identity, {kTopLeft, {80, -32}, {110, 20}}, "Level {}", 15, kMint, Align::Left);
-    // The stored level from the first frame; the bar and the points follow in a moment.
+    // The stored level from the first frame. The manager writes the points as it starts, and fills the bar in a moment.
     hospital.levels.LevelText->gameObject().GetComponent<LocalizedText>()->args = {
         std::to_string(LevelUpManager::Level + 1)};
     hospital.levels.XpText =
