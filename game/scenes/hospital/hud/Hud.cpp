@@ -61,8 +61,9 @@ void BuildStatus(Hospital& hospital, GameObject& canvas) {
     Label("Caption", Picture("Coin", cash, {kMidLeft, {9, 0}, Vec2(40)}, sprites::Disc(), kAmber).gameObject(), {}, "$",
           24);
     ui.CashBarText = &Label("CashBarText", cash, {kMidRight, {-16, 0}, {140, 40}}, "", 25, kWhite, Align::Right);
+    // Midway between the cash bar and the top of the open tablet, where a purchase's change shows too.
     ui.CashTransectionText =
-        &Label("CashTransectionText", canvas, {kTopRight, {-100, -76}, {180, 34}}, "", 28, kWhite, Align::Right);
+        &Label("CashTransectionText", canvas, {kTopRight, {-100, -73}, {180, 34}}, "", 28, kWhite, Align::Right);
     ui.CashTransectionText->shadow = true;
     FadesAway(ui.CashTransectionText->gameObject());
     ui.pauseButton = &PushButton("pauseButton", canvas, {kTopRight, {-16, -16}, Vec2(56)}, "II", kGlass, [&ui] {
