@@ -145,7 +145,7 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
     void NoBanner() { Hide(TutorialManager::instance->objective); }
 
     /// Every label of the screen that fails the language, or that a player cannot read whole: one that leaves its
-    /// box or its button, runs into another label, or has something drawn over it.
+    /// box or its button, runs into another label or the edge of another panel, or has something drawn over it.
     void Check(const std::string& screen) {
         // A banner sliding in or out is read once it rests.
         WaitFor([] {
@@ -167,8 +167,10 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
             if (!label || items[i].alpha <= 0 || items[i].clip.size().x <= 0 || label->text.empty()) continue;
             const std::string where = screen + ", " + label->gameObject().name;
             if (auto fault = Untranslated(*label)) faults.insert(where + ": " + *fault);
-            // A lone sign or symbol is a picture.
-            if (i >= shaded && DecodeUtf8(label->text).size() >= 2)
+            // A lone sign or symbol is a picture; a lone figure is read.
+            const bool sign =
+                DecodeUtf8(label->text).size() < 2 && !std::isdigit(static_cast<unsigned char>(label->text[0]));
+            if (i >= shaded && !sign)
                 if (auto reading = Read(where, items, i)) readings.push_back(*reading);
         }
         // Letters need at least a thin gap to the next label. A shade of the same words may lie under them.
@@ -188,6 +190,9 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
         return Grown(reading.ink, {1.5f * scale, -0.5f * scale});
     }
 
+    /// The room, in canvas units, that letters keep from the edge of a panel they are not drawn on.
+    static constexpr float kPanelGap = 5;
+
     /// Notes what keeps the label at `i` from being read whole. What a panel that takes touches lays over it is out
     /// of play until that panel is closed, and so is what a panel hides behind its own face: such a label is no
     /// reading.
@@ -202,11 +207,16 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
         for (size_t j = i + 1; j < items.size(); ++j) {
             const Canvas::Item& over = items[j];
             const Rect drawn = over.placement.rect.Intersect(over.clip);
-            if (!dynamic_cast<const Image*>(over.graphic) || Opacity(over) < 0.3f || !Meets(reading.ink, drawn))
-                continue;
+            if (!dynamic_cast<const Image*>(over.graphic) || Opacity(over) < 0.3f) continue;
             if (IsWithin(over.graphic->gameObject(), label.gameObject())) continue;
-            const bool face = &PanelOf(over.graphic->gameObject()) == &PanelOf(label.gameObject()) &&
-                              Opacity(over) >= 0.9f && Inside(reading.ink, drawn, 0);
+            const bool ownPanel = &PanelOf(over.graphic->gameObject()) == &PanelOf(label.gameObject());
+            if (!Meets(reading.ink, drawn)) {
+                // Another panel drawn after it keeps a gap to its letters.
+                if (!ownPanel && Meets(Grown(reading.ink, Vec2(kPanelGap * item.placement.scale)), drawn))
+                    covers.push_back(where + " runs into " + over.graphic->gameObject().name + ": " + label.text);
+                continue;
+            }
+            const bool face = ownPanel && Opacity(over) >= 0.9f && Inside(reading.ink, drawn, 0);
             if (over.graphic->raycastTarget || face) return std::nullopt;
             covers.push_back(where + " is covered by " + over.graphic->gameObject().name + ": " + label.text);
         }
@@ -269,6 +279,11 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     Tap("pauseButton");
     Wait(0.4f);
     Check("pause panel");
+    for (const auto& [end, towards] : {std::pair{"lowest", -1.f}, {"highest", 1.f}}) {
+        DragSliders(towards);
+        Check(std::string("pause panel, sliders at their ") + end);
+    }
+    Tap("DefaultSettings");
     Tap("JoystickMode");
     Check("joystick choice");
     Tap("JoystickMode 3");
@@ -281,6 +296,15 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     Tap("JoystickMode 0");
     Tap("Resume");
     Wait(0.4f);
+    // After hours the opening hours show under the clock.
+    const float hour = TimeManager::TimeOfDay();
+    TimeManager::SetTimeOfDay(19);
+    Check("play view, after hours");
+    OpenTab("Machines");
+    Check("tablet, after hours");
+    Tap("CloseTablet");
+    Wait(0.6f);
+    TimeManager::SetTimeOfDay(hour);
 
     for (const char* tab :
          {"Machines", "Licences", "Staff", "Missions", "Marketing", "Bills", "Products", "Hospital"}) {

@@ -113,6 +113,14 @@ void HospitalTest::ChooseLanguage(std::string_view language) {
     Wait(0.6f);
 }
 
+void HospitalTest::DragSliders(float towards) {
+    for (const char* slider : {"MusicSlider", "SoundSlider", "CamSensSlider", "ShadowsSlider", "FrameRateSlider"}) {
+        Press(slider);
+        DragBy({towards * The<RectTransform>(slider).screenRect().size().x, 0});
+        Release();
+    }
+}
+
 void HospitalTest::LookAt(Vec3 point) {
     const auto stillToTurn = [&] {
         const Vec3 turn =

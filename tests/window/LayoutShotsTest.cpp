@@ -126,6 +126,28 @@ TEST_P(LayoutShots, ThePlayScreens) {
     Take("day-report");
 }
 
+TEST_P(LayoutShots, TheLevelCardTheSlidersAndTheHours) {
+    Prefs::SetInt("xp", 12);
+    OpenQuiet();
+    Wait(0.5f);
+    Take("first-second");
+    Tap("pauseButton");
+    Wait(0.5f);
+    DragSliders(-1);
+    Take("pause-lowest");
+    DragSliders(1);
+    Take("pause-highest");
+    Tap("Resume");
+    // The morning's news has gone by then.
+    Wait(2);
+    TimeManager::SetTimeOfDay(19);
+    Step();
+    Take("after-hours");
+    OpenTablet(TabletHandler::kMachines);
+    Wait(1);
+    Take("tablet-after-hours");
+}
+
 TEST_P(LayoutShots, TheBannerBesideThePanels) {
     Prefs::DeleteKey("MartTutorial");
     Prefs::DeleteKey("ShopTut");
