@@ -127,25 +127,32 @@ TEST_P(LayoutShots, ThePlayScreens) {
 }
 
 TEST_P(LayoutShots, TheLevelCardTheSlidersAndTheHours) {
-    Prefs::SetInt("xp", 12);
-    OpenQuiet();
-    Wait(0.5f);
-    Take("first-second");
-    Tap("pauseButton");
-    Wait(0.5f);
-    DragSliders(-1);
-    Take("pause-lowest");
-    DragSliders(1);
-    Take("pause-highest");
-    Tap("Resume");
-    // The morning's news has gone by then.
-    Wait(2);
-    TimeManager::SetTimeOfDay(19);
-    Step();
-    Take("after-hours");
-    OpenTablet(TabletHandler::kMachines);
-    Wait(1);
-    Take("tablet-after-hours");
+    for (const std::string language : {"English", "Spanish"}) {
+        const std::string prefix = language == "Spanish" ? "es-" : "";
+        Prefs::SetInt("xp", 12);
+        Prefs::SetFloat("Time", 9);
+        // The language is chosen on the tablet; the hospital opens once more, in it from its first frame.
+        OpenQuiet();
+        ChooseLanguage(language);
+        OpenQuiet();
+        Wait(0.5f);
+        Take(prefix + "first-second");
+        Tap("pauseButton");
+        Wait(0.5f);
+        DragSliders(-1);
+        Take(prefix + "pause-lowest");
+        DragSliders(1);
+        Take(prefix + "pause-highest");
+        Tap("Resume");
+        // The morning's news has gone by then.
+        Wait(2);
+        TimeManager::SetTimeOfDay(19);
+        Step();
+        Take(prefix + "after-hours");
+        OpenTablet(TabletHandler::kMachines);
+        Wait(1);
+        Take(prefix + "tablet-after-hours");
+    }
 }
 
 TEST_P(LayoutShots, TheBannerBesideThePanels) {

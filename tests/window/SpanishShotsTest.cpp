@@ -124,32 +124,6 @@ TEST_F(SpanishShots, TheBannerAndTheMenu) {
     Shoot("es-menu");
 }
 
-TEST_F(SpanishShots, TheLevelCardTheSlidersAndTheHours) {
-    Prefs::SetInt("xp", 12);
-    OpenQuiet();
-    ChooseSpanish();
-    CloseTablet();
-    // The hospital once more, in Spanish from its first frame.
-    OpenQuiet();
-    Wait(0.5f);
-    Shoot("es-first-second");
-    Tap("pauseButton");
-    Wait(0.5f);
-    DragSliders(-1);
-    Shoot("es-pause-lowest");
-    DragSliders(1);
-    Shoot("es-pause-highest");
-    Tap("Resume");
-    // The morning's news has gone by then.
-    Wait(2);
-    TimeManager::SetTimeOfDay(19);
-    Step();
-    Shoot("es-after-hours");
-    OpenTablet(TabletHandler::kMachines);
-    Wait(1);
-    Shoot("es-tablet-after-hours");
-}
-
 TEST_F(SpanishShots, OnTheCouch) {
     Prefs::SetInt("Psychiatrist_purchased_0", 1);
     OpenQuiet();
