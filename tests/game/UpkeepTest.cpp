@@ -155,8 +155,8 @@ TEST_F(Upkeep, AToolHeldFromTheEdgeOfReachFinishesHoweverTheViewBobsButNotWhenLo
         // Walking up with a view that falls just short, until the bob of the walk brings the piece into reach.
         piece = tool.make();
         StandOff(point, edge + 0.005f);
-        const Vec3 away = Normalized((player().position() - point) * Vec3(1, 0, 1));
-        Teleport(Vec2(point.x + away.x * (edge + 0.6f), point.z + away.z * (edge + 0.6f)));
+        const Vec3 back = point + Normalized((player().position() - point) * Vec3(1, 0, 1)) * (edge + 0.6f);
+        Teleport({back.x, back.z});
         WalkUntilOffered(offered);
         holdUntilDone("walking up until it is offered");
 

@@ -15,7 +15,6 @@ namespace {
 constexpr int kLookFinger = 7;
 constexpr int kWalkFinger = 8;
 constexpr int kSpareFinger = 9;
-constexpr int kCreepFinger = 10;
 
 Vec2 Level(Vec3 v) {
     return {v.x, v.z};
@@ -218,13 +217,13 @@ float HospitalTest::StandAtTheEdgeOfReach(Vec3 point, const std::function<bool()
 }
 
 void HospitalTest::WalkUntilOffered(const std::function<bool()>& offered) {
-    Press("JoystickBase", kCreepFinger);
-    DragBy({0, 100}, kCreepFinger);
+    Press("JoystickBase", kWalkFinger);
+    DragBy({0, 100}, kWalkFinger);
     for (int frame = 0; !offered(); ++frame) {
         if (frame == 300) throw std::runtime_error("never offered on the way");
         Step();
     }
-    Release(kCreepFinger);
+    Release(kWalkFinger);
 }
 
 }  // namespace game
