@@ -358,12 +358,11 @@ void TutorialManager::DockBanner() {
     const bool counter = CashCounterManager::Instance->CounterCamera->activeInHierarchy() ||
                          GymShopManager::Instance->CounterCamera->activeInHierarchy();
     const Dock& dock = tablet ? tabletDock : counter ? counterDock : playDock;
-    GameObject& frame = objective->transform().parent()->gameObject();
-    RectTransform& place = *frame.GetComponent<RectTransform>();
+    RectTransform& place = *objective->transform().parent()->gameObject().GetComponent<RectTransform>();
     place.anchorMin = place.anchorMax = place.pivot = dock.anchor;
     place.anchoredPosition = dock.offset;
-    // A report or the pause panel is read first; the banner waits behind it.
-    Show(&frame, !ui.PausePanel->activeSelf() && !ui.DayEndPanel->activeSelf() && !ui.levelUpPanel->activeSelf());
+    // A report or the pause panel is read first; the lesson waits behind it.
+    Show(lesson, !ui.PausePanel->activeSelf() && !ui.DayEndPanel->activeSelf() && !ui.levelUpPanel->activeSelf());
     if (underTabletDock) Show(underTabletDock, !tablet || !objective->activeSelf());
 }
 

@@ -56,6 +56,8 @@ public:
     Ref<GameObject> DoorFinger;
     Ref<Button> SkipBtn;
     Ref<GameObject> objective, objTick, objArrow;
+    /// The banner and the instruction cards, which wait behind a report or the pause panel.
+    Ref<GameObject> lesson;
     /// Where the banner rests: in the play view, beside a counter's view, and over the tablet, whose tabs and rows
     /// it must leave free.
     struct Dock {

@@ -1,4 +1,6 @@
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/LevelUpManager.h"
 #include "game/store/ShopManager.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -40,6 +42,32 @@ struct Tutorial : ScriptedPlayer {
         Step();
     }
 };
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &ancestor) return true;
+    return false;
+}
+
+/// What shows over a panel, or takes a press on it, without being part of it.
+std::set<std::string> OverThePanel(const GameObject& panel) {
+    std::set<std::string> over;
+    bool above = false;
+    for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
+        const GameObject& drawn = item.graphic->gameObject();
+        above |= &drawn == &panel;
+        if (above && item.alpha > 0 && !IsWithin(drawn, panel)) over.insert("drawn: " + drawn.name);
+    }
+    if (!above) over.insert("the panel is not drawn");
+    const Vec2 screen = Application::screenSize();
+    for (float x = 0.05f; x < 1; x += 0.1f)
+        for (float y = 0.05f; y < 1; y += 0.1f) {
+            const GameObject* pressed = EventSystem::WidgetAt(screen * Vec2(x, y));
+            if (!pressed || !IsWithin(*pressed, panel))
+                over.insert("pressed: " + (pressed ? pressed->name : std::string("the world")));
+        }
+    return over;
+}
 
 const Tutorial::Moment* At(const std::vector<Tutorial::Moment>& moments, int step) {
     const auto found = std::ranges::find(moments, step, &Tutorial::Moment::step);
@@ -130,6 +158,48 @@ TEST_F(Tutorial, UseGoesOnceItHasTakenItsStep) {
         if (taken == 3 || taken == 5 || taken == 7 || taken == 10) leftOnScreen[taken] = Visible("interactButton");
     }
     EXPECT_THAT(leftOnScreen, testing::Each(testing::Pair(testing::_, false)));
+}
+
+TEST_F(Tutorial, TheFirstHintsWaitBehindThePausePanelAndTheReportsAndWorkOnceTheyClose) {
+    Open();
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+        const char* close;
+    } panels[] = {{"PausePanel", [this] { Tap("pauseButton"); }, "Resume"},
+                  {"levelUpPanel",
+                   [] {
+                       // One level, which a gain counted twice reaches.
+                       const int missing =
+                           LevelUpManager::instance->Data.Needed(LevelUpManager::Level) - LevelUpManager::Xp();
+                       LevelUpManager::instance->AddXp((missing + 1) / 2);
+                   },
+                   "CloseLevelUpScreen"},
+                  {"DayEndPanel", [] { ui().StartCoroutine(ui().ShowDayEndScreen(0)); }, "CloseDayScreen"}};
+    for (const auto& [hinted, hint] : {std::pair{0, "ObjectiveTutorial"}, {1, "CamTutorial"}, {2, "MoveTutorial"}}) {
+        WaitFor([&] { return step() == hinted && Visible(hint) && !tutorial().CamBlock->activeSelf(); });
+        const Vec2 gotIt = CenterOf("SkipBtn");
+        for (const auto& [panel, open, close] : panels) {
+            open();
+            // A frame for what the player sees once the panel has come up.
+            WaitFor([&] { return Visible(close); });
+            Step();
+            EXPECT_THAT(OverThePanel(Named(panel)), testing::IsEmpty()) << hint << " under " << panel;
+            // A tap where "Got it" was, and a drag from there, as a look or a walk would start.
+            Press(gotIt);
+            Release();
+            Press(gotIt);
+            DragBy({60, 60});
+            Release();
+            Tap(close);
+            WaitFor([&] { return !Named(panel).activeSelf(); });
+            Wait(2.5f);
+            EXPECT_EQ(step(), hinted) << hint << " under " << panel;
+            EXPECT_TRUE(Visible(hint)) << hint << " after " << panel;
+        }
+        FollowBanner();
+        EXPECT_GT(step(), hinted) << hint;
+    }
 }
 
 /// Wanders, presses whatever is offered and pauses, before each step is done as the banner says.

@@ -32,20 +32,20 @@ GameObject* OnRowIcon(const char* name, GameObject& screen) {
 }
 
 /// An instruction card that leaves the screen around it free to touch.
-GameObject* Instruction(const char* name, GameObject& canvas, const char* term, float y) {
-    GameObject& card = Card(name, canvas, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
+GameObject* Instruction(const char* name, GameObject& lesson, const char* term, float y) {
+    GameObject& card = Card(name, lesson, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
     Label("Text", card, {kMiddle, {0, 0}, {560, 84}}, term, 21);
     return Hidden(card);
 }
 
-void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& canvas) {
+void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& lesson) {
     // The frame stays put while the banner slides in and out of it: in the play view below the festive button, beside
     // a counter above its patient's words, and over the tablet where the hospital's name and level were.
     tutorial.playDock = {kTopLeft, {16, -256}};
     tutorial.counterDock = {kTopRight, {-16, -88}};
     tutorial.tabletDock = {kTopLeft, {16, -14}};
     tutorial.underTabletDock = &ui.gymNameText->transform().parent()->gameObject();
-    GameObject& frame = Widget("ObjectiveFrame", canvas, {kTopLeft, {16, -256}, {470, 84}});
+    GameObject& frame = Widget("ObjectiveFrame", lesson, {kTopLeft, {16, -256}, {470, 84}});
     // Three lines: the first banner that needs the player close by says so.
     GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 84}}, kTeal);
     tutorial.objective = Hidden(banner);
@@ -56,7 +56,7 @@ void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& canvas) {
     tutorial.objTick = Hidden(Label("objTick", banner, {}, "✔", 40).gameObject());
     tutorial.objArrow = Finger("objArrow", banner, kMidRight, {80, 0}, "☜", {-1, 0});
 
-    GameObject& welcome = Card("ObjectiveTutorial", canvas, {kTop, {150, -270}, {600, 150}}, Rgb(0x14262F, 0.9f));
+    GameObject& welcome = Card("ObjectiveTutorial", lesson, {kTop, {150, -270}, {600, 150}}, Rgb(0x14262F, 0.9f));
     tutorial.ObjectiveTutorial = Hidden(welcome);
     Label("Text", welcome, {kTop, {0, -10}, {560, 76}}, "tutorial objective", 21);
     tutorial.SkipBtn = &PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen);
@@ -68,12 +68,14 @@ void BuildTutorialHints(Hospital& hospital) {
     TutorialManager& tutorial = hospital.tutorial;
     UIManager& ui = hospital.ui;
     TabletHandler& tablet = hospital.tablet;
-    GameObject& canvas = *ui.MainCanvas;
+    // Over the panels that a step opens, such as the naming panel; it waits behind a report or the pause panel.
+    GameObject& lesson = Widget("Lesson", *ui.MainCanvas);
+    tutorial.lesson = &lesson;
 
     tutorial.CamBlock = Hidden(*ui.PlayerCanvas->FindChild("CamBlock"));
-    BuildBanner(tutorial, ui, canvas);
-    tutorial.CamTutorial = Instruction("CamTutorial", canvas, "tutorial look", -270);
-    tutorial.MoveTutorial = Instruction("MoveTutorial", canvas, "tutorial walk", -270);
+    BuildBanner(tutorial, ui, lesson);
+    tutorial.CamTutorial = Instruction("CamTutorial", lesson, "tutorial look", -270);
+    tutorial.MoveTutorial = Instruction("MoveTutorial", lesson, "tutorial walk", -270);
 
     tutorial.cameraLook = hospital.player.cameraLook;
     tutorial.Joystick = ui.WalkingControls->FindChild("Joystick");
