@@ -21,6 +21,7 @@ namespace {
 constexpr float kPrice = 10000;
 constexpr float kGrant = 100;
 constexpr float kMess = 0.35f;
+/// How far the banner slides out of its frame.
 constexpr float kBannerOut = 600;
 
 void Interactable(const std::vector<Ref<Button>>& buttons, bool interactable) {
@@ -361,18 +362,19 @@ void TutorialManager::DockBanner() {
     RectTransform& place = *objective->transform().parent()->gameObject().GetComponent<RectTransform>();
     place.anchorMin = place.anchorMax = place.pivot = dock.anchor;
     place.anchoredPosition = dock.offset;
+    // It slides out over the edge of the screen it is docked at, across nothing the player reads.
+    const float edge = dock.anchor.x < 0.5f ? -1 : 1;
+    objective->GetComponent<RectTransform>()->anchoredPosition.x = bannerOut_ * kBannerOut * edge;
     // A report or the pause panel is read first; the lesson waits behind it.
     Show(lesson, !ui.PausePanel->activeSelf() && !ui.DayEndPanel->activeSelf() && !ui.levelUpPanel->activeSelf());
     if (underTabletDock) Show(underTabletDock, !tablet || !objective->activeSelf());
 }
 
 void TutorialManager::SlideBanner(float from, float to, Ease ease, float delay) {
-    RectTransform& banner = *objective->GetComponent<RectTransform>();
-    banner.anchoredPosition.x = from;
-    Tween slide =
-        tween::Value(*this, from, to, 0.5f, [&banner](float x) { banner.anchoredPosition.x = x; }).SetEase(ease);
+    bannerOut_ = from;
+    Tween slide = tween::Value(*this, from, to, 0.5f, [this](float out) { bannerOut_ = out; }).SetEase(ease);
     slide.SetDelay(delay).OnStart([] { SfxManager::instance->Play(SfxManager::instance->swish); });
-    if (to == kBannerOut) slide.OnComplete([this] { Hide(objective); });
+    if (to == 1) slide.OnComplete([this] { Hide(objective); });
 }
 
 Routine TutorialManager::Objective(std::string str, float delay) {
@@ -381,7 +383,7 @@ Routine TutorialManager::Objective(std::string str, float delay) {
         Hide(objText);
         Show(objTick);
         Cheer();
-        SlideBanner(0, kBannerOut, Ease::InBack, 0.6f);
+        SlideBanner(0, 1, Ease::InBack, 0.6f);
         co_await WaitForSeconds(1.2f);
         if (str.empty()) co_return;
     }
@@ -389,7 +391,7 @@ Routine TutorialManager::Objective(std::string str, float delay) {
     Show(objText);
     ObjTextLoc->term = str;
     Show(objective);
-    SlideBanner(kBannerOut, 0, Ease::OutBack, 0);
+    SlideBanner(1, 0, Ease::OutBack, 0);
 }
 
 void TutorialManager::TurnTo(GameObject* goal, float wait) {

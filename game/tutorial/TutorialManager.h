@@ -116,6 +116,7 @@ private:
     void TurnTo(GameObject* goal, float wait);
     void TurnCamera();
     void Cheer();
+    /// Slides the banner between its frame, 0, and out of sight, 1.
     void SlideBanner(float from, float to, Ease ease, float delay);
     void DockBanner();
     /// Shows the interactive mess of a step in place of its look-alike, and lists it as mess.
@@ -135,6 +136,8 @@ private:
 
     std::optional<Token> storeRowContinue_, licenceTabletHook_, licenceTabHook_, licenceRowHook_;
     bool shopBuyArmed_ = false;
+    /// How far out of its frame the banner is, from 0 to 1.
+    float bannerOut_ = 0;
     /// The shop tutorial's wait for a free screen is under way.
     bool shopPending_ = false;
 };

@@ -16,7 +16,7 @@
 #include "game/store/TabletHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/Language.h"
-#include "tests/support/HospitalTest.h"
+#include "tests/support/ScriptedPlayer.h"
 
 namespace game {
 namespace {
@@ -118,7 +118,7 @@ const GameObject& PanelOf(const GameObject& object) {
 
 /// The hospital in a language chosen on the language panel, at one of the screen sizes of the pictures, and the
 /// screens a player meets.
-struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const char*, glm::ivec2>> {
+struct Languages : ScriptedPlayer, testing::WithParamInterface<std::tuple<const char*, glm::ivec2>> {
     void SetUp() override {
         Application::SetScreenSize(std::get<1>(GetParam()));
         OpenQuiet();
@@ -148,12 +148,28 @@ struct Languages : HospitalTest, testing::WithParamInterface<std::tuple<const ch
     /// box or its button, runs into another label or the edge of another panel, or has something drawn over it.
     void Check(const std::string& screen) {
         // A banner sliding in or out is read once it rests.
-        WaitFor([] {
-            const GameObject* banner = TutorialManager::instance ? TutorialManager::instance->objective.get() : nullptr;
-            return !banner || !banner->activeInHierarchy() ||
-                   banner->GetComponent<RectTransform>()->anchoredPosition.x == 0;
-        });
+        WaitFor([] { return !BannerMoving(); });
         Step();
+        CheckNow(screen);
+    }
+
+    /// Reads the screen at every frame from now until `done` holds and the banner rests.
+    void CheckEveryFrame(const std::string& screen, const std::function<bool()>& done) {
+        for (int frame = 0; !done() || BannerMoving(); ++frame) {
+            ASSERT_LT(frame, 600) << screen;
+            CheckNow(fmt::format("{}, frame {}", screen, frame));
+            Step();
+        }
+    }
+
+    /// Whether the banner is on the screen and out of its frame.
+    static bool BannerMoving() {
+        const GameObject* banner = TutorialManager::instance ? TutorialManager::instance->objective.get() : nullptr;
+        return banner && banner->activeInHierarchy() && banner->GetComponent<RectTransform>()->anchoredPosition.x != 0;
+    }
+
+    /// The same as `Check`, at once.
+    void CheckNow(const std::string& screen) {
         const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();
         const Rect whole{{0, 0}, Application::screenSize()};
         // What lies under a screen-wide shade is out of play.
@@ -399,6 +415,38 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     engine->LoadScene("Meteor");
     Step(2);
     Check("meteor game");
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+TEST_P(Languages, TheFirstMinuteReadsWholeAndTheBannerSlidesOverNoFigure) {
+    ChooseLanguage(std::get<0>(GetParam()));
+    Prefs::DeleteKey("MartTutorial");
+    Prefs::DeleteKey("ShopTut");
+    Open();
+    for (const auto& [step, hint] : {std::pair{0, "first hint"}, {1, "look hint"}, {2, "walk hint"}}) {
+        Until([&] { return tutorial().step == step && !tutorial().CamBlock->activeSelf(); });
+        Check(hint);
+        Tap("pauseButton");
+        Wait(0.4f);
+        Check(std::string(hint) + ", paused");
+        Tap("Resume");
+        Wait(0.4f);
+        FollowBanner();
+    }
+    while (tutorial().step != 17) FollowBanner();
+    Until([] { return Visible("PopUpMessage"); });
+    Tap(ToString(counter().CustomerQueue.front()->allottedRoom->type) + "Button");
+    // The fee shows beside the cash as the next step's banner slides in.
+    CheckEveryFrame("register, the first patient sent",
+                    [] { return tutorial().step == 18 && !Visible("CashTransectionText"); });
+    FollowTutorial();
+    Until([] { return tutorial().TabFinger->activeInHierarchy() && !BannerMoving(); });
+    Tap("TabletButton");
+    // The tablet is up before the banner begins to go.
+    Wait(0.5f);
+    ASSERT_FALSE(BannerMoving());
+    CheckEveryFrame("tablet, the lesson's banner ticked",
+                    [] { return tutorial().ObjTextLoc->term == "Buy waitingarea for patients"; });
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 

@@ -175,6 +175,42 @@ TEST_P(LayoutShots, TheBannerBesideThePanels) {
     Take("banner-tablet");
 }
 
+TEST_P(LayoutShots, TheFirstMinute) {
+    const auto out = [] { return std::abs(tutorial().objective->GetComponent<RectTransform>()->anchoredPosition.x); };
+    // Half-way between its frame and the edge of the screen.
+    const auto midSlide = [&] { return tutorial().objective->activeInHierarchy() && out() > 200 && out() < 400; };
+    for (const std::string language : {"English", "Spanish"}) {
+        const std::string prefix = language == "Spanish" ? "es-" : "";
+        Prefs::SetInt("MartTutorial", 1);
+        Prefs::SetInt("ShopTut", 1);
+        OpenQuiet();
+        ChooseLanguage(language);
+        Prefs::DeleteKey("MartTutorial");
+        Prefs::DeleteKey("ShopTut");
+        Open();
+        Until([] { return tutorial().step == 0; });
+        Wait(1.5f);
+        Take(prefix + "first-hint");
+        Tap("pauseButton");
+        Wait(0.5f);
+        Take(prefix + "first-hint-paused");
+        Tap("Resume");
+        Wait(0.5f);
+        while (tutorial().step != 17) FollowBanner();
+        Until([] { return Visible("PopUpMessage"); });
+        Tap(ToString(counter().CustomerQueue.front()->allottedRoom->type) + "Button");
+        WaitFor([&] { return tutorial().step == 18 && midSlide(); });
+        Take(prefix + "banner-first-send");
+        FollowTutorial();
+        Until([&] { return tutorial().TabFinger->activeInHierarchy() && out() == 0; });
+        Tap("TabletButton");
+        // The tablet comes up before the banner ticks away.
+        Wait(0.5f);
+        WaitFor(midSlide);
+        Take(prefix + "banner-tablet-tick");
+    }
+}
+
 TEST_P(LayoutShots, TheCounters) {
     OpenGrown();
     Queue("Cut.LeftLeg.Greta");

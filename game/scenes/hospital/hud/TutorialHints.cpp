@@ -40,9 +40,10 @@ GameObject* Instruction(const char* name, GameObject& lesson, const char* term, 
 
 void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& lesson) {
     // The frame stays put while the banner slides in and out of it: in the play view below the festive button, beside
-    // a counter above its patient's words, and over the tablet where the hospital's name and level were.
+    // a counter under the cash and its change and above the patient's words, and over the tablet where the hospital's
+    // name and level were.
     tutorial.playDock = {kTopLeft, {16, -256}};
-    tutorial.counterDock = {kTopRight, {-16, -88}};
+    tutorial.counterDock = {kTopRight, {-16, -118}};
     tutorial.tabletDock = {kTopLeft, {16, -14}};
     tutorial.underTabletDock = &ui.gymNameText->transform().parent()->gameObject();
     GameObject& frame = Widget("ObjectiveFrame", lesson, {kTopLeft, {16, -256}, {470, 84}});
