@@ -202,6 +202,27 @@ TEST_F(Tutorial, TheFirstHintsWaitBehindThePausePanelAndTheReportsAndWorkOnceThe
     }
 }
 
+TEST_F(Tutorial, TheFirstHintSaysWhereTheBannerIsInEitherLanguage) {
+    for (const char* language : {"English", "Spanish"}) {
+        // The language is chosen on the tablet, which only a game past its lesson offers.
+        Prefs::SetInt("MartTutorial", 1);
+        OpenQuiet();
+        ChooseLanguage(language);
+        Prefs::DeleteKey("MartTutorial");
+        Open();
+        Until([] { return step() == 0; });
+        Wait(1.5f);
+        const std::string hint = Named("ObjectiveTutorial").GetComponentInChildren<Text>()->text;
+        const std::string meter = Named("HygieneMeter").GetComponentInChildren<Text>()->text;
+        EXPECT_THAT(hint, testing::HasSubstr(meter)) << language;
+        EXPECT_THAT(hint, testing::HasSubstr(language == std::string("English") ? "left" : "izquierda"));
+        const Rect banner = The<RectTransform>("Objective").screenRect();
+        const Rect under = The<RectTransform>("HygieneMeter").screenRect();
+        EXPECT_LT(banner.max.y, under.min.y) << language;
+        EXPECT_LT(banner.max.x, Application::screenSize().x / 2.f) << language;
+    }
+}
+
 /// Wanders, presses whatever is offered and pauses, before each step is done as the banner says.
 struct Disobedient : Tutorial, testing::WithParamInterface<uint32_t> {
     std::mt19937 chance{GetParam()};

@@ -57,9 +57,10 @@ void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& lesson) {
     tutorial.objTick = Hidden(Label("objTick", banner, {}, "✔", 40).gameObject());
     tutorial.objArrow = Finger("objArrow", banner, kMidRight, {80, 0}, "☜", {-1, 0});
 
-    GameObject& welcome = Card("ObjectiveTutorial", lesson, {kTop, {150, -270}, {600, 150}}, Rgb(0x14262F, 0.9f));
+    // Three lines above the button.
+    GameObject& welcome = Card("ObjectiveTutorial", lesson, {kTop, {150, -270}, {600, 176}}, Rgb(0x14262F, 0.9f));
     tutorial.ObjectiveTutorial = Hidden(welcome);
-    Label("Text", welcome, {kTop, {0, -10}, {560, 76}}, "tutorial objective", 21);
+    Label("Text", welcome, {kTop, {0, -10}, {560, 96}}, "tutorial objective", 21);
     tutorial.SkipBtn = &PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen);
 }
 
