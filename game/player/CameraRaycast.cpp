@@ -45,7 +45,6 @@ int TutorialStepOf(const GameObject& object) {
 void TakeStep(int step) {
     TutorialManager::ContinueAt(step);
     Hide(UIManager::instance->interactButton);
-    CameraRaycast::instance->lastHighlightedObject = nullptr;
 }
 
 bool IsFreeCounter(const GameObject& object) {
