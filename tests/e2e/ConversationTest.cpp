@@ -92,9 +92,7 @@ TEST_F(Conversation, LinesWithoutAVoiceAreReadAndTheEndComesEvenWhilePaused) {
     EXPECT_EQ(announced, 1);
 }
 
-struct SpanishConversation : Conversation {
-    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
-};
+using SpanishConversation = Conversation;
 
 TEST_F(SpanishConversation, ThePatientSpeaksTheChosenLanguage) {
     ChooseLanguage("Spanish");

@@ -466,7 +466,6 @@ struct Terms : HospitalTest {
         OpenQuiet();
         Wait(3);
     }
-    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
 };
 
 TEST_F(Terms, EveryTermOfTheScenesAndTheirDataHasASpanishText) {

@@ -12,9 +12,7 @@ namespace {
 
 using Rooms = HospitalTest;
 
-struct Signs : HospitalTest {
-    void TearDown() override { Localization::SetLanguage(Localization::defaultLanguage); }
-};
+using Signs = HospitalTest;
 
 TEST_F(Rooms, PurchasesAndWearAreLoadedAndStored) {
     Prefs::SetInt("Clinic_purchased_1", 1);

@@ -97,11 +97,7 @@ void ScriptedPlayer::FollowBanner() {
             // Stepping into the clinic turns the camera to the patient; the cure begins once it is done.
             WalkTo(first->allottedRoom->pos->position() + kForward);
             Until([&] { return !guide.CamBlock->activeSelf(); });
-            try {
-                Treat(first);
-            } catch (...) {
-                throw;
-            }
+            Treat(first);
             break;
         }
         default:
