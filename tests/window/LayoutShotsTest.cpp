@@ -185,8 +185,8 @@ TEST_P(LayoutShots, TheFirstMinute) {
         Prefs::SetInt("ShopTut", 1);
         OpenQuiet();
         ChooseLanguage(language);
-        Prefs::DeleteKey("MartTutorial");
-        Prefs::DeleteKey("ShopTut");
+        // A new game: the round in the other language leaves no level or cash behind.
+        for (const char* key : {"MartTutorial", "ShopTut", "level", "xp", "GymCash"}) Prefs::DeleteKey(key);
         Open();
         Until([] { return tutorial().step == 0; });
         Wait(1.5f);
