@@ -41,33 +41,27 @@ struct Tutorial : ScriptedPlayer {
         engine->LoadScene("Brevanor");
         Step();
     }
-};
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-    for (const Transform* at = &object.transform(); at; at = at->parent())
-        if (&at->gameObject() == &ancestor) return true;
-    return false;
-}
-
-/// What shows over a panel, or takes a press on it, without being part of it.
-std::set<std::string> OverThePanel(const GameObject& panel) {
-    std::set<std::string> over;
-    bool above = false;
-    for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
-        const GameObject& drawn = item.graphic->gameObject();
-        above |= &drawn == &panel;
-        if (above && item.alpha > 0 && !IsWithin(drawn, panel)) over.insert("drawn: " + drawn.name);
-    }
-    if (!above) over.insert("the panel is not drawn");
-    const Vec2 screen = Application::screenSize();
-    for (float x = 0.05f; x < 1; x += 0.1f)
-        for (float y = 0.05f; y < 1; y += 0.1f) {
-            const GameObject* pressed = EventSystem::WidgetAt(screen * Vec2(x, y));
-            if (!pressed || !IsWithin(*pressed, panel))
-                over.insert("pressed: " + (pressed ? pressed->name : std::string("the world")));
+    /// What shows over a panel, or takes a press on it, without being part of it.
+    static std::set<std::string> OverThePanel(const GameObject& panel) {
+        std::set<std::string> over;
+        bool above = false;
+        for (const Canvas::Item& item : Canvas::VisibleGraphics()) {
+            const GameObject& drawn = item.graphic->gameObject();
+            above |= &drawn == &panel;
+            if (above && item.alpha > 0 && !IsWithin(drawn, panel)) over.insert("drawn: " + drawn.name);
         }
-    return over;
-}
+        if (!above) over.insert("the panel is not drawn");
+        const Vec2 screen = Application::screenSize();
+        for (float x = 0.05f; x < 1; x += 0.1f)
+            for (float y = 0.05f; y < 1; y += 0.1f) {
+                const GameObject* pressed = EventSystem::WidgetAt(screen * Vec2(x, y));
+                if (!pressed || !IsWithin(*pressed, panel))
+                    over.insert("pressed: " + (pressed ? pressed->name : std::string("the world")));
+            }
+        return over;
+    }
+};
 
 const Tutorial::Moment* At(const std::vector<Tutorial::Moment>& moments, int step) {
     const auto found = std::ranges::find(moments, step, &Tutorial::Moment::step);
@@ -204,12 +198,7 @@ TEST_F(Tutorial, TheFirstHintsWaitBehindThePausePanelAndTheReportsAndWorkOnceThe
 
 TEST_F(Tutorial, TheFirstHintSaysWhereTheBannerIsInEitherLanguage) {
     for (const char* language : {"English", "Spanish"}) {
-        // The language is chosen on the tablet, which only a game past its lesson offers.
-        Prefs::SetInt("MartTutorial", 1);
-        OpenQuiet();
-        ChooseLanguage(language);
-        Prefs::DeleteKey("MartTutorial");
-        Open();
+        OpenNewGameIn(language);
         Until([] { return step() == 0; });
         Wait(1.5f);
         const std::string hint = Named("ObjectiveTutorial").GetComponentInChildren<Text>()->text;

@@ -95,12 +95,6 @@ Rect Grown(const Rect& rect, Vec2 by) {
     return {rect.min - by, rect.max + by};
 }
 
-bool IsWithin(const GameObject& object, const GameObject& ancestor) {
-    for (const Transform* at = &object.transform(); at; at = at->parent())
-        if (&at->gameObject() == &ancestor) return true;
-    return false;
-}
-
 /// The graphic that the label is drawn on: the nearest one among its ancestors.
 const Graphic* Backing(const Text& label) {
     for (const Transform* at = label.transform().parent(); at; at = at->parent())
@@ -419,10 +413,7 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
 }
 
 TEST_P(Languages, TheFirstMinuteReadsWholeAndTheBannerSlidesOverNoFigure) {
-    ChooseLanguage(std::get<0>(GetParam()));
-    Prefs::DeleteKey("MartTutorial");
-    Prefs::DeleteKey("ShopTut");
-    Open();
+    OpenNewGameIn(std::get<0>(GetParam()));
     for (const auto& [step, hint] : {std::pair{0, "first hint"}, {1, "look hint"}, {2, "walk hint"}}) {
         Until([&] { return tutorial().step == step && !tutorial().CamBlock->activeSelf(); });
         Check(hint);

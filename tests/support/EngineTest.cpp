@@ -35,6 +35,12 @@ Vec2 EngineTest::CenterOf(std::string_view widget) {
     return The<RectTransform>(widget).screenRect().center();
 }
 
+bool EngineTest::IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const Transform* at = &object.transform(); at; at = at->parent())
+        if (&at->gameObject() == &ancestor) return true;
+    return false;
+}
+
 void EngineTest::Press(Vec2 point, int finger) {
     Input::PushTouch(finger, TouchPhase::Began, fingers_[finger] = point);
     Step();

@@ -24,6 +24,8 @@ protected:
     /// Whether a player would see that widget.
     static bool Visible(std::string_view widget);
     static eng::Vec2 CenterOf(std::string_view widget);
+    /// Whether the object is the ancestor or lies below it.
+    static bool IsWithin(const eng::GameObject& object, const eng::GameObject& ancestor);
 
     // Each of these feeds the input queue as the window does, then steps one frame.
     void Press(eng::Vec2 point, int finger = 0);

@@ -100,6 +100,16 @@ void HospitalTest::DismissReports() {
     for (Step(2); ui().levelUpPanel->activeSelf(); Step(2)) DismissReport();
 }
 
+void HospitalTest::OpenNewGameIn(std::string_view language) {
+    Prefs::SetInt("MartTutorial", 1);
+    Prefs::SetInt("ShopTut", 1);
+    OpenQuiet();
+    ChooseLanguage(language);
+    // An earlier game in the same store leaves no level or cash behind.
+    for (const char* key : {"MartTutorial", "ShopTut", "level", "xp", "GymCash"}) Prefs::DeleteKey(key);
+    Open();
+}
+
 void HospitalTest::ChooseLanguage(std::string_view language) {
     Tap("TabletButton");
     Wait(0.6f);

@@ -74,6 +74,8 @@ protected:
     void DismissReports();
     /// As a player does: the tablet's hospital screen, the language panel, the language's button, and back to play.
     void ChooseLanguage(std::string_view language);
+    /// A new game, with its lesson, in a language chosen on the tablet of a game past it.
+    void OpenNewGameIn(std::string_view language);
     /// On the pause panel: drags each slider from the middle of its row past one end, -1 the left and 1 the right.
     void DragSliders(float towards);
 

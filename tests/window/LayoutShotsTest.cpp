@@ -181,13 +181,7 @@ TEST_P(LayoutShots, TheFirstMinute) {
     const auto midSlide = [&] { return tutorial().objective->activeInHierarchy() && out() > 200 && out() < 400; };
     for (const std::string language : {"English", "Spanish"}) {
         const std::string prefix = language == "Spanish" ? "es-" : "";
-        Prefs::SetInt("MartTutorial", 1);
-        Prefs::SetInt("ShopTut", 1);
-        OpenQuiet();
-        ChooseLanguage(language);
-        // A new game: the round in the other language leaves no level or cash behind.
-        for (const char* key : {"MartTutorial", "ShopTut", "level", "xp", "GymCash"}) Prefs::DeleteKey(key);
-        Open();
+        OpenNewGameIn(language);
         Until([] { return tutorial().step == 0; });
         Wait(1.5f);
         Take(prefix + "first-hint");
