@@ -147,6 +147,45 @@ struct Languages : ScriptedPlayer, testing::WithParamInterface<std::tuple<const 
         CheckNow(screen);
     }
 
+    /// Reads the first hint as it comes up: nothing is drawn over the banner's words, resting or sliding, and once
+    /// the banner rests until "Got it", nothing over the arrow beside it, which points at it. Returns whether the
+    /// arrow was due.
+    bool CheckFirstHint(const std::string& screen) {
+        const TutorialManager& lesson = tutorial();
+        const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();
+        const auto drawn = [&](const GameObject& object) {
+            return std::ranges::find(items, &object,
+                                     [](const Canvas::Item& item) { return &item.graphic->gameObject(); });
+        };
+        // What comes after the item and lies over `area`, not counting what is part of the item.
+        const auto over = [&](auto item, const Rect& area, const std::string& what) {
+            for (auto later = item + 1; later != items.end(); ++later)
+                if (later->alpha > 0 && !IsWithin(later->graphic->gameObject(), item->graphic->gameObject()) &&
+                    Meets(area, later->placement.rect.Intersect(later->clip)))
+                    faults.insert(screen + ": " + what + " under " + later->graphic->gameObject().name);
+        };
+        if (const auto words = drawn(lesson.objText->gameObject()); words != items.end()) {
+            const Text& label = *lesson.objText;
+            over(words, label.SetOut(painter, words->placement).ink, "the banner's words");
+        }
+        if (lesson.step != 0 || BannerMoving() || !lesson.objective->activeInHierarchy()) return false;
+        const auto arrow = drawn(*lesson.objArrow);
+        if (arrow == items.end()) return faults.insert(screen + ": no arrow"), true;
+        over(arrow, arrow->placement.rect, "the arrow");
+        // The hand points along its glyph, at the banner.
+        const std::string glyph = lesson.objArrow->GetComponentInChildren<Text>()->text;
+        const Vec2 way = glyph == "☜"   ? Vec2(-1, 0)
+                         : glyph == "☞" ? Vec2(1, 0)
+                         : glyph == "☝" ? Vec2(0, 1)
+                                        : Vec2(0, -1);
+        const Rect banner = lesson.objective->GetComponent<RectTransform>()->screenRect();
+        bool aimed = false;
+        for (float along = 0; along < 2000 && !aimed; along += 2)
+            aimed = banner.Contains(arrow->placement.rect.center() + way * along);
+        if (!aimed) faults.insert(screen + ": the arrow points away from the banner");
+        return true;
+    }
+
     /// Reads the screen at every frame from now until `done` holds and the banner rests.
     void CheckEveryFrame(const std::string& screen, const std::function<bool()>& done) {
         for (int frame = 0; !done() || BannerMoving(); ++frame) {
@@ -414,6 +453,12 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
 
 TEST_P(Languages, TheFirstMinuteReadsWholeAndTheBannerSlidesOverNoFigure) {
     OpenNewGameIn(std::get<0>(GetParam()));
+    // From the first frame until the banner has rested a second.
+    for (int frame = 0, rested = 0; rested < 60; ++frame) {
+        ASSERT_LT(frame, 600);
+        rested += CheckFirstHint(fmt::format("first hint, frame {}", frame));
+        Step();
+    }
     for (const auto& [step, hint] : {std::pair{0, "first hint"}, {1, "look hint"}, {2, "walk hint"}}) {
         Until([&] { return tutorial().step == step && !tutorial().CamBlock->activeSelf(); });
         Check(hint);

@@ -8,6 +8,11 @@ namespace {
 using namespace palette;
 using Align = Text::Align;
 
+/// The banner's frame, and the instruction cards' top under it: the banner overshoots as it slides in, and its arrow
+/// points at it from the right, both clear of the cards.
+const Spot kBannerFrame{kTopLeft, {16, -256}, {470, 84}};
+constexpr float kCardTop = -356;
+
 /// A hand beside a widget that points the way `points` goes, nodding that way.
 GameObject* Finger(const char* name, GameObject& target, Vec2 anchor, Vec2 offset, const char* glyph, Vec2 points) {
     Image& glow = Picture(name, target, {anchor, offset, Vec2(70)}, sprites::Disc(), Rgb(0xFFF3C4, 0.55f));
@@ -32,8 +37,8 @@ GameObject* OnRowIcon(const char* name, GameObject& screen) {
 }
 
 /// An instruction card that leaves the screen around it free to touch.
-GameObject* Instruction(const char* name, GameObject& lesson, const char* term, float y) {
-    GameObject& card = Card(name, lesson, {kTop, {150, y}, {600, 96}}, Rgb(0x14262F, 0.85f));
+GameObject* Instruction(const char* name, GameObject& lesson, const char* term) {
+    GameObject& card = Card(name, lesson, {kTop, {150, kCardTop}, {600, 96}}, Rgb(0x14262F, 0.85f));
     Label("Text", card, {kMiddle, {0, 0}, {560, 84}}, term, 21);
     return Hidden(card);
 }
@@ -42,11 +47,11 @@ void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& lesson) {
     // The frame stays put while the banner slides in and out of it: in the play view below the festive button, beside
     // a counter under the cash and its change and above the patient's words, and over the tablet where the hospital's
     // name and level were.
-    tutorial.playDock = {kTopLeft, {16, -256}};
+    tutorial.playDock = {kBannerFrame.anchor, kBannerFrame.offset};
     tutorial.counterDock = {kTopRight, {-16, -118}};
     tutorial.tabletDock = {kTopLeft, {16, -14}};
     tutorial.underTabletDock = &ui.gymNameText->transform().parent()->gameObject();
-    GameObject& frame = Widget("ObjectiveFrame", lesson, {kTopLeft, {16, -256}, {470, 84}});
+    GameObject& frame = Widget("ObjectiveFrame", lesson, kBannerFrame);
     // Three lines: the first banner that needs the player close by says so.
     GameObject& banner = Card("Objective", frame, {kMiddle, {}, {470, 84}}, kTeal);
     tutorial.objective = Hidden(banner);
@@ -58,7 +63,7 @@ void BuildBanner(TutorialManager& tutorial, UIManager& ui, GameObject& lesson) {
     tutorial.objArrow = Finger("objArrow", banner, kMidRight, {80, 0}, "☜", {-1, 0});
 
     // Three lines above the button.
-    GameObject& welcome = Card("ObjectiveTutorial", lesson, {kTop, {150, -270}, {600, 176}}, Rgb(0x14262F, 0.9f));
+    GameObject& welcome = Card("ObjectiveTutorial", lesson, {kTop, {150, kCardTop}, {600, 176}}, Rgb(0x14262F, 0.9f));
     tutorial.ObjectiveTutorial = Hidden(welcome);
     Label("Text", welcome, {kTop, {0, -10}, {560, 96}}, "tutorial objective", 21);
     tutorial.SkipBtn = &PushButton("SkipBtn", welcome, {kBottom, {0, 12}, {200, 50}}, "Got it", kGreen);
@@ -76,8 +81,8 @@ void BuildTutorialHints(Hospital& hospital) {
 
     tutorial.CamBlock = Hidden(*ui.PlayerCanvas->FindChild("CamBlock"));
     BuildBanner(tutorial, ui, lesson);
-    tutorial.CamTutorial = Instruction("CamTutorial", lesson, "tutorial look", -270);
-    tutorial.MoveTutorial = Instruction("MoveTutorial", lesson, "tutorial walk", -270);
+    tutorial.CamTutorial = Instruction("CamTutorial", lesson, "tutorial look");
+    tutorial.MoveTutorial = Instruction("MoveTutorial", lesson, "tutorial walk");
 
     tutorial.cameraLook = hospital.player.cameraLook;
     tutorial.Joystick = ui.WalkingControls->FindChild("Joystick");
