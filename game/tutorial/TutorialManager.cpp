@@ -367,7 +367,7 @@ void TutorialManager::DockBanner() {
     objective->GetComponent<RectTransform>()->anchoredPosition.x = bannerOut_ * kBannerOut * edge;
     // A report or the pause panel is read first; the lesson waits behind it.
     Show(lesson, !ui.PausePanel->activeSelf() && !ui.DayEndPanel->activeSelf() && !ui.levelUpPanel->activeSelf());
-    if (underTabletDock) Show(underTabletDock, !tablet || !objective->activeSelf());
+    if (underTabletDock) Show(underTabletDock, !tablet || (!objective->activeSelf() && goalsComing_ == 0));
 }
 
 void TutorialManager::SlideBanner(float from, float to, Ease ease, float delay) {
@@ -378,6 +378,7 @@ void TutorialManager::SlideBanner(float from, float to, Ease ease, float delay) 
 }
 
 Routine TutorialManager::Objective(std::string str, float delay) {
+    if (!str.empty()) ++goalsComing_;
     co_await WaitForSeconds(delay);
     if (str.empty() || objective->activeSelf()) {
         Hide(objText);
@@ -387,6 +388,7 @@ Routine TutorialManager::Objective(std::string str, float delay) {
         co_await WaitForSeconds(1.2f);
         if (str.empty()) co_return;
     }
+    --goalsComing_;
     Hide(objTick);
     Show(objText);
     ObjTextLoc->term = str;

@@ -138,6 +138,8 @@ private:
     bool shopBuyArmed_ = false;
     /// How far out of its frame the banner is, from 0 to 1.
     float bannerOut_ = 0;
+    /// Banners still to come in; till then the banner's place over the tablet stays clear of what it covers.
+    int goalsComing_ = 0;
     /// The shop tutorial's wait for a free screen is under way.
     bool shopPending_ = false;
 };

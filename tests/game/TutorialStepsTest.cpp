@@ -185,6 +185,25 @@ TEST_F(ShopLesson, EndsAtOnceWhenTheSeatsAreBought) {
     EXPECT_FALSE(tutorial().objective->activeSelf()) << "its banner stays";
 }
 
+TEST_F(ShopLesson, KeepsTheLevelCardAwayOverTheTabletUntilNoGoalFollows) {
+    const auto banner = [] { return tutorial().objective->activeInHierarchy() ? tutorial().ObjTextLoc->term : ""; };
+    const auto resting = [] { return tutorial().objective->GetComponent<RectTransform>()->anchoredPosition.x == 0; };
+    Begin(1000);
+    // Every frame from the open tablet, through the tick, until the next goal rests.
+    for (int frame = 0; banner() != "Buy waitingarea for patients" || !resting(); ++frame) {
+        ASSERT_LT(frame, 300);
+        ASSERT_TRUE(tablet().Tablet->activeSelf());
+        EXPECT_FALSE(Visible("Identity")) << "frame " << frame << ", banner \"" << banner() << '"';
+        Step();
+    }
+    TapWidget(FirstRow());
+    TapWidget(ui().PurchaseBtn->gameObject());
+    // The last goal is ticked away, and the card comes back over the tablet.
+    WaitFor([] { return Visible("Identity"); }, 3);
+    EXPECT_TRUE(tablet().Tablet->activeSelf());
+    EXPECT_EQ(banner(), "");
+}
+
 /// With the lesson's hint up, the tablet opened some other way than the lesson's own.
 struct OtherWayIn : ShopLesson, testing::WithParamInterface<std::string> {
     void OpenIt() {
