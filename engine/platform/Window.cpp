@@ -58,12 +58,32 @@ Window::Window(const std::string& title, glm::ivec2 size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+    SDL_Rect bounds;
+    const bool known = SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
+    const Area usable{{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+    Area place = known ? Fit(size, usable, {}) : Area{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size};
+    window_.reset(SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error(std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(window_.get(), 640, 360);
+    // The title bar and edges are known once the desktop has framed the window.
+    Borders borders;
+    const bool framed = SDL_GetWindowBordersSize(window_.get(), &borders.topLeft.y, &borders.topLeft.x,
+                                                 &borders.bottomRight.y, &borders.bottomRight.x) == 0;
+    if (known && framed && (borders.topLeft != glm::ivec2(0) || borders.bottomRight != glm::ivec2(0))) {
+        place = Fit(size, usable, borders);
+        SDL_SetWindowSize(window_.get(), place.size.x, place.size.y);
+        SDL_SetWindowPosition(window_.get(), place.position.x, place.position.y);
+    }
+    const glm::ivec2 smallest = glm::min(glm::ivec2(640, 360), place.size);
+    SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
     SDL_GL_SetSwapInterval(1);
+}
+
+Window::Area Window::Fit(glm::ivec2 size, Area usable, Borders borders) {
+    const glm::ivec2 room = usable.size - borders.topLeft - borders.bottomRight;
+    const glm::ivec2 fitted = glm::max(glm::min(size, room), 1);
+    return {usable.position + borders.topLeft + (room - fitted) / 2, fitted};
 }
 
 glm::ivec2 Window::DrawableSize() const {

@@ -21,7 +21,21 @@ struct NoDisplayError : std::runtime_error {
 /// The desktop window with its OpenGL 3.3 context.
 class Window {
 public:
+    /// A rectangle of the desktop, in its units.
+    struct Area {
+        glm::ivec2 position{0}, size{0};
+    };
+    /// What the desktop draws around a window.
+    struct Borders {
+        glm::ivec2 topLeft{0}, bottomRight{0};
+    };
+
+    /// Opens `size` big where it fits, and otherwise as big as the screen allows.
     Window(const std::string& title, glm::ivec2 size);
+
+    /// Where a window that wants `size` opens: centred in the screen's `usable` area, framed by `borders`, and no
+    /// larger than the area leaves room for.
+    static Area Fit(glm::ivec2 size, Area usable, Borders borders);
 
     /// Hands the system's events to Input and Application.
     void PumpEvents();

@@ -5,6 +5,7 @@
 #include "engine/anim/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Format.h"
+#include "engine/platform/Window.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Process.h"
 
@@ -20,6 +21,33 @@ TEST(Formats, WriteNumbersTheWayTheDisplayShowsThem) {
         {Format::General(2.5f), "2.5"},   {Format::General(0.1f), "0.1"},    {Format::General(1250000), "1250000"},
         {Format::General(-0.f), "0"}};
     for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
+}
+
+TEST(Windows, OpenAsWantedWhereTheyFitAndOtherwiseFillTheScreenCentred) {
+    using Area = Window::Area;
+    const glm::ivec2 wanted{1280, 720};
+    const struct {
+        Area usable;
+        Window::Borders borders;
+        Area opened;
+    } cases[] = {
+        {{{0, 0}, {1920, 1080}}, {}, {{320, 180}, {1280, 720}}},
+        {{{0, 0}, {1280, 720}}, {}, {{0, 0}, {1280, 720}}},
+        {{{0, 0}, {800, 600}}, {}, {{0, 0}, {800, 600}}},
+        {{{0, 0}, {1024, 600}}, {}, {{0, 0}, {1024, 600}}},
+        {{{0, 0}, {1366, 768}}, {}, {{43, 24}, {1280, 720}}},
+        // A second screen to the right, and a desktop with a panel along the top.
+        {{{1920, 0}, {1280, 1024}}, {}, {{1920, 152}, {1280, 720}}},
+        {{{0, 27}, {1024, 573}}, {}, {{0, 27}, {1024, 573}}},
+        // The window's own title bar and edges fit too.
+        {{{0, 27}, {1024, 573}}, {{2, 37}, {2, 2}}, {{2, 64}, {1020, 534}}},
+        {{{0, 0}, {1920, 1080}}, {{0, 30}, {0, 0}}, {{320, 195}, {1280, 720}}},
+    };
+    for (const auto& [usable, borders, opened] : cases) {
+        const Area fit = Window::Fit(wanted, usable, borders);
+        EXPECT_EQ(fit.position, opened.position) << "on " << usable.size.x << "x" << usable.size.y;
+        EXPECT_EQ(fit.size, opened.size) << "on " << usable.size.x << "x" << usable.size.y;
+    }
 }
 
 using Platform = EngineTest;
