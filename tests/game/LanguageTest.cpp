@@ -195,12 +195,6 @@ struct Languages : ScriptedPlayer, testing::WithParamInterface<std::tuple<const 
         }
     }
 
-    /// Whether the banner is on the screen and out of its frame.
-    static bool BannerMoving() {
-        const GameObject* banner = TutorialManager::instance ? TutorialManager::instance->objective.get() : nullptr;
-        return banner && banner->activeInHierarchy() && banner->GetComponent<RectTransform>()->anchoredPosition.x != 0;
-    }
-
     /// The same as `Check`, at once.
     void CheckNow(const std::string& screen) {
         const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();

@@ -187,10 +187,9 @@ TEST_F(ShopLesson, EndsAtOnceWhenTheSeatsAreBought) {
 
 TEST_F(ShopLesson, KeepsTheLevelCardAwayOverTheTabletUntilNoGoalFollows) {
     const auto banner = [] { return tutorial().objective->activeInHierarchy() ? tutorial().ObjTextLoc->term : ""; };
-    const auto resting = [] { return tutorial().objective->GetComponent<RectTransform>()->anchoredPosition.x == 0; };
     Begin(1000);
     // Every frame from the open tablet, through the tick, until the next goal rests.
-    for (int frame = 0; banner() != "Buy waitingarea for patients" || !resting(); ++frame) {
+    for (int frame = 0; banner() != "Buy waitingarea for patients" || BannerMoving(); ++frame) {
         ASSERT_LT(frame, 300);
         ASSERT_TRUE(tablet().Tablet->activeSelf());
         EXPECT_FALSE(Visible("Identity")) << "frame " << frame << ", banner \"" << banner() << '"';

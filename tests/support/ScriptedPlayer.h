@@ -97,6 +97,8 @@ protected:
 
     // The tutorial: ScriptedPlayerTutorial.cpp.
     static TutorialManager& tutorial() { return *TutorialManager::instance; }
+    /// Whether the banner is on the screen and out of its frame.
+    static bool BannerMoving();
     /// Stands in front of something wide that faces the street, and looks at its middle.
     void Face(const GameObject& wide);
     /// Does what the banner of the current step asks, and waits until the tutorial has moved on.

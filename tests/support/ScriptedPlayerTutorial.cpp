@@ -23,6 +23,11 @@ void ScriptedPlayer::Face(const GameObject& wide) {
     DismissReport();
 }
 
+bool ScriptedPlayer::BannerMoving() {
+    const GameObject* banner = TutorialManager::instance ? TutorialManager::instance->objective.get() : nullptr;
+    return banner && banner->activeInHierarchy() && banner->GetComponent<RectTransform>()->anchoredPosition.x != 0;
+}
+
 void ScriptedPlayer::FollowBanner() {
     TutorialManager& guide = tutorial();
     const int step = guide.step;
