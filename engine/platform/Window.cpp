@@ -33,6 +33,11 @@ std::optional<Key> ToKey(SDL_Scancode code) {
     return std::nullopt;
 }
 
+void SetMinimumSize(SDL_Window* window, glm::ivec2 size) {
+    const glm::ivec2 smallest = glm::min(glm::ivec2(640, 360), size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -53,30 +58,21 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, glm::ivec2 size)
-    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext), wanted_(size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_Rect bounds;
-    const bool known = SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0;
-    const Area usable{{bounds.x, bounds.y}, {bounds.w, bounds.h}};
-    Area place = known ? Fit(size, usable, {}) : Area{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+        settling_ = Area{{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+    const Area place =
+        settling_ ? Fit(size, *settling_, {}) : Area{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED}, size};
     window_.reset(SDL_CreateWindow(title.c_str(), place.position.x, place.position.y, place.size.x, place.size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) throw std::runtime_error(std::string("cannot open an OpenGL 3.3 window: ") + SDL_GetError());
-    // The title bar and edges are known once the desktop has framed the window.
-    Borders borders;
-    const bool framed = SDL_GetWindowBordersSize(window_.get(), &borders.topLeft.y, &borders.topLeft.x,
-                                                 &borders.bottomRight.y, &borders.bottomRight.x) == 0;
-    if (known && framed && (borders.topLeft != glm::ivec2(0) || borders.bottomRight != glm::ivec2(0))) {
-        place = Fit(size, usable, borders);
-        SDL_SetWindowSize(window_.get(), place.size.x, place.size.y);
-        SDL_SetWindowPosition(window_.get(), place.position.x, place.position.y);
-    }
-    const glm::ivec2 smallest = glm::min(glm::ivec2(640, 360), place.size);
-    SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
+    SetMinimumSize(window_.get(), place.size);
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -84,6 +80,25 @@ Window::Area Window::Fit(glm::ivec2 size, Area usable, Borders borders) {
     const glm::ivec2 room = usable.size - borders.topLeft - borders.bottomRight;
     const glm::ivec2 fitted = glm::max(glm::min(size, room), 1);
     return {usable.position + borders.topLeft + (room - fitted) / 2, fitted};
+}
+
+// A desktop tells the window its title bar and edges with its first events, not when it opens. Once it has, the
+// window and its frame are fitted again; a desktop that frames nothing leaves the window as it opened.
+void Window::FitFrame() {
+    if (!settling_) return;
+    if (!settledBy_) settledBy_ = SDL_GetTicks() + 1000;
+    Borders borders;
+    if (SDL_GetWindowBordersSize(window_.get(), &borders.topLeft.y, &borders.topLeft.x, &borders.bottomRight.y,
+                                 &borders.bottomRight.x) == 0 &&
+        (borders.topLeft != glm::ivec2(0) || borders.bottomRight != glm::ivec2(0))) {
+        const Area place = Fit(wanted_, *settling_, borders);
+        SetMinimumSize(window_.get(), place.size);
+        SDL_SetWindowSize(window_.get(), place.size.x, place.size.y);
+        SDL_SetWindowPosition(window_.get(), place.position.x, place.position.y);
+        settling_.reset();
+    } else if (SDL_TICKS_PASSED(SDL_GetTicks(), settledBy_)) {
+        settling_.reset();
+    }
 }
 
 glm::ivec2 Window::DrawableSize() const {
@@ -142,6 +157,7 @@ void Window::PumpEvents() {
                 break;
         }
     }
+    FitFrame();
 }
 
 void Window::OnFinger(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ public:
         glm::ivec2 topLeft{0}, bottomRight{0};
     };
 
-    /// Opens `size` big where it fits, and otherwise as big as the screen allows.
+    /// Opens `size` big where it fits with the desktop's frame around it, and otherwise as big as the screen allows.
     Window(const std::string& title, glm::ivec2 size);
 
     /// Where a window that wants `size` opens: centred in the screen's `usable` area, framed by `borders`, and no
@@ -51,6 +52,7 @@ private:
         ~Video();
     };
 
+    void FitFrame();
     glm::ivec2 DrawableSize() const;
     Vec2 FromWindow(int x, int y) const;
     void OnFinger(const SDL_Event& event);
@@ -58,6 +60,11 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    glm::ivec2 wanted_;
+    /// The screen's usable area, while the desktop may still frame the window; empty once it has settled.
+    std::optional<Area> settling_;
+    /// When the window stops waiting for its frame, in SDL ticks; 0 until the first events are pumped.
+    uint32_t settledBy_ = 0;
 };
 
 }  // namespace eng
