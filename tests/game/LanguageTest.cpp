@@ -13,7 +13,14 @@
 #include "game/core/BillsHandler.h"
 #include "game/core/LevelUpManager.h"
 #include "game/player/WorkersManager.h"
+#include "game/store/LicenseItem.h"
+#include "game/store/LicenseManager.h"
+#include "game/store/MarketingManager.h"
+#include "game/store/ShopItem.h"
+#include "game/store/ShopManager.h"
+#include "game/store/ShopProductItem.h"
 #include "game/store/TabletHandler.h"
+#include "game/store/productShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/Language.h"
 #include "tests/support/ScriptedPlayer.h"
@@ -292,6 +299,25 @@ struct Languages : ScriptedPlayer, testing::WithParamInterface<std::tuple<const 
         return {};
     }
 
+    /// Notes the purchase panel's title when it comes closer to the close button than letters keep to another panel,
+    /// or takes more than its one line of the header, and then reads the whole panel.
+    void CheckTitle(const std::string& offer) {
+        const std::vector<Canvas::Item> items = Canvas::VisibleGraphics();
+        const auto title = std::ranges::find(items, ui().nameText.get(), &Canvas::Item::graphic);
+        ASSERT_NE(title, items.end()) << offer;
+        const Text::Layout layout = ui().nameText->SetOut(painter, title->placement);
+        const Rect close = Placed(*Named("ClosePurchasePanel").GetComponent<Image>(), items);
+        const Rect header =
+            ui().nameText->transform().parent()->gameObject().GetComponent<RectTransform>()->screenRect();
+        const float gap = (close.min.x - layout.ink.max.x) / title->placement.scale;
+        if (gap < kPanelGap)
+            faults.insert(
+                fmt::format("{}: \"{}\" ends {:.1f} units from the close button", offer, ui().nameText->text, gap));
+        if (layout.lines.size() != 1 || !Inside(layout.ink, header, 0))
+            faults.insert(fmt::format("{}: \"{}\" does not fit its header", offer, ui().nameText->text));
+        CheckNow(offer);
+    }
+
     Font font;
     Painter painter{font};
     std::set<std::string> faults;
@@ -442,6 +468,59 @@ TEST_P(Languages, EveryLabelOnTheMainScreensIsInTheChosenLanguageAndCanBeReadWho
     engine->LoadScene("Meteor");
     Step(2);
     Check("meteor game");
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+TEST_P(Languages, EveryPurchaseTitleKeepsClearOfTheCloseButton) {
+    ChooseLanguage(std::get<0>(GetParam()));
+    Prefs::SetInt("level", 40);
+    GymManager::SetCash(100000);
+    std::set<std::string> seen;
+    // Taps every row of the screen that is on offer, reads the title of the panel it opens, and counts them.
+    const auto offers = [&](TabletHandler::Page page, const std::vector<const Button*>& rows) {
+        TabletHandler::Instance->SetupAllTabItems();
+        OpenTablet(page);
+        int read = 0;
+        for (const Button* row : rows) {
+            if (!row->gameObject().activeInHierarchy() || !row->interactable) continue;
+            TapWidget(row->gameObject());
+            if (!ui().PurchasePanel->activeSelf()) continue;
+            ++read;
+            seen.insert(ui().nameText->text);
+            CheckTitle(fmt::format("{}'s purchase panel", ui().nameText->text));
+            TapWidget(Named("ClosePurchasePanel"));
+        }
+        CloseTablet();
+        return read;
+    };
+    const auto buttons = [](const auto& rows, auto button) {
+        std::vector<const Button*> all;
+        for (const auto& row : rows) all.push_back(button(*row));
+        return all;
+    };
+    const auto licences = buttons(LicenseManager::instance->items, [](const LicenseItem& row) { return &*row.Button; });
+    // The licences that need the new wing are offered once it is bought.
+    offers(TabletHandler::kLicences, licences);
+    Prefs::SetInt("ExpansionLicense", 1);
+    offers(TabletHandler::kLicences, licences);
+    for (const LicenseItem* licence : LicenseManager::instance->items) {
+        EXPECT_TRUE(seen.contains(Localization::Translate(licence->gameObject().name))) << licence->gameObject().name;
+        Prefs::SetInt(ToString(licence->PurchasePref), 1);
+    }
+    const auto machine = [](const GameObject& row) { return &*row.GetComponent<ShopItem>()->button; };
+    const auto worker = [](const Button& row) { return &row; };
+    const auto pack = [](const ShopProductItem& row) { return &*row.Button; };
+    const auto billboard = [](const GameObject& mark) { return mark.parent()->GetComponentInChildren<Button>(); };
+    EXPECT_GT(offers(TabletHandler::kMachines, buttons(ShopManager::instance->shopItems, machine)), 0);
+    EXPECT_GT(offers(TabletHandler::kStaff, buttons(WorkersManager::instance->Items, worker)), 0);
+    EXPECT_GT(offers(TabletHandler::kProducts, buttons(productShopManager::instance->items, pack)), 0);
+    EXPECT_GT(offers(TabletHandler::kMarketing, buttons(MarketingManager::instance->Tabpurchased, billboard)), 0);
+    gym().DayEnded();
+    Tap("EndDayBtn");
+    Step(2);
+    Tap("CloseDayScreen");
+    const auto bill = [](const GameObject& row) { return &*row.GetComponent<BillItem>()->button; };
+    EXPECT_GT(offers(TabletHandler::kBills, buttons(BillsHandler::instance->Bills, bill)), 0);
     EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 

@@ -85,7 +85,8 @@ TEST_P(LayoutShots, ThePlayScreens) {
     Step();
     Take("tablet-toast");
     OpenTablet(TabletHandler::kLicences);
-    TapWidget(LicenseManager::instance->GetLicenseItemData(LicensesPrefs::WorkersLicense)->gameObject());
+    // The longest title.
+    TapWidget(LicenseManager::instance->GetLicenseItemData(LicensesPrefs::MachinesLvl2License)->gameObject());
     Take("purchase");
     Tap("ClosePurchasePanel");
     OpenTablet(TabletHandler::kHospital);

@@ -1,5 +1,6 @@
 #include "game/core/LevelUpManager.h"
 #include "game/scenes/kit/Kit.h"
+#include "game/store/LicenseManager.h"
 #include "game/store/TabletHandler.h"
 #include "tests/support/ScriptedPlayer.h"
 #include "tests/window/Screen.h"
@@ -105,6 +106,13 @@ TEST_F(SpanishShots, TheNamesWhereTheyShow) {
         LookAt({x, kFloorLevel + 2.4f, -6});
         Shoot(fmt::format("es-names-doors-{}", x < 0 ? "left" : "right"));
     }
+
+    // The longest title of the purchase panel.
+    Prefs::SetInt("level", 10);
+    tablet().SetupAllTabItems();
+    OpenTablet(TabletHandler::kLicences);
+    TapWidget(LicenseManager::instance->GetLicenseItemData(LicensesPrefs::MachinesLvl2License)->gameObject());
+    Shoot("es-names-licence-panel");
 }
 
 TEST_F(SpanishShots, TheBannerAndTheMenu) {

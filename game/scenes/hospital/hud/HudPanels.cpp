@@ -31,7 +31,12 @@ Text* Statistic(const char* name, GameObject& body, int line, const char* captio
 
 void BuildPurchasePanel(UIManager& ui, GameObject& canvas) {
     GameObject& body = BodyOf(*(ui.PurchasePanel = &Dialog("PurchasePanel", canvas, "", {480, 380})));
+    const Spot close{kTopRight, {-10, -10}, Vec2(44)};
     ui.nameText = body.GetComponentInChildren<Text>();
+    // A long title shrinks rather than run into the close button; kept as clear of the other side, it stays centred.
+    const float clear = -close.offset.x + close.size.x + 10;
+    ui.nameText->gameObject().GetComponent<RectTransform>()->sizeDelta.x = -2 * clear;
+    ui.nameText->shrinkToFit = true;
     ui.purchasePanelIcon = &Picture("purchasePanelIcon", body, {kTop, {0, -88}, Vec2(110)}, sprites::Logo(0));
     ui.Price = &Label("Price", body, {kTop, {0, -212}, {300, 48}}, "", 36, kAmber);
     ui.PurchaseBtn = &PushButton("PurchaseBtn", body, {kBottomLeft, {24, 24}, {206, 60}}, "Buy", kGreen);
@@ -44,8 +49,7 @@ void BuildPurchasePanel(UIManager& ui, GameObject& canvas) {
         caption.fontSize = 16;
         caption.color = kSteel;
     }
-    PushButton("ClosePurchasePanel", body, {kTopRight, {-10, -10}, Vec2(44)}, "✖", kRed,
-               [&ui] { ui.ClosePurchasePanel(); });
+    PushButton("ClosePurchasePanel", body, close, "✖", kRed, [&ui] { ui.ClosePurchasePanel(); });
 }
 
 void BuildPausePanel(Hospital& hospital, GameObject& canvas) {
