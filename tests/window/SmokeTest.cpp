@@ -25,13 +25,18 @@ TEST(Executable, ShowsTheHallFromThePlayersStart) {
     EXPECT_TRUE(Screenshot("hall", "--scene Brevanor --frames 120 --skip-tutorial").ShowsAScene());
 }
 
+/// Runs what follows on a virtual screen of its own, of that size.
+std::string OnAScreen(glm::ivec2 screen) {
+    return fmt::format("SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 {}x{}x24 -noreset'",
+                       screen.x, screen.y);
+}
+
 /// Where the game's window opens on a screen of that size, as the desktop has it.
 std::string OpenedOn(glm::ivec2 screen) {
-    // The game and, beside it, what finds its window, on a virtual screen of their own.
+    // The game and, beside it, what finds its window.
     const std::string prefix = fmt::format(
-        "SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 {}x{}x24 -noreset' sh -c '\"$0\" "
-        "\"$@\" & timeout 60 xdotool search --sync --name \"{}\" getwindowgeometry; wait $!'",
-        screen.x, screen.y, game::kProductName);
+        "{} sh -c '\"$0\" \"$@\" & timeout 60 xdotool search --sync --name \"{}\" getwindowgeometry; wait $!'",
+        OnAScreen(screen), game::kProductName);
     const TempDir data;
     const ProcessResult run = RunGame(data, "--scene MainMenu --frames 120", prefix);
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -77,9 +82,8 @@ Framed FramedOn(glm::ivec2 screen) {
     const TempDir data;
     const auto script = data.path / "on-a-desktop";
     std::ofstream(script) << kOnADesktop;
-    const std::string prefix = fmt::format(
-        "GAME='{}' SDL_AUDIODRIVER=dummy xvfb-run --auto-servernum --server-args='-screen 0 {}x{}x24 -noreset' sh '{}'",
-        game::kProductName, screen.x, screen.y, script.string());
+    const std::string prefix =
+        fmt::format("GAME='{}' {} sh '{}'", game::kProductName, OnAScreen(screen), script.string());
     const ProcessResult run = RunGame(data, "--scene MainMenu --frames 240", prefix);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     std::smatch found;
